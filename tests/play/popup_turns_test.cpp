@@ -1087,6 +1087,40 @@ TEST_F(ByItself, ADrawsShowSteeredThroughAsItComesLeavesTheWorldInSight) {
     }
 }
 
+// The staff screen that the staff office opens once it is built comes a moment after its pad has paid, when the
+// player who stands there may have looked away: his next drag, from where his thumb rests, walks the chef, and the
+// screen goes at once. It took the whole of that drag. With its hiring lead to come, the lead waits for the screen.
+TEST_F(ByItself, TheStaffScreenThatTheOfficesBuildingOpensLetsTheNextDragWalkTheChef) {
+    constexpr int STAFF_OFFICE_ON_SALE = 7;
+    for (const bool withTheLead : {true, false}) {
+        SCOPED_TRACE(withTheLead ? "with its hiring lead to come" : "with no lead");
+        game.Kill();
+        game.PlayShippedStaff();
+        PreparedSave save = saves::StepsDone(STAFF_OFFICE_ON_SALE).WithMoney(1000);
+        game.Launch(withTheLead ? save.WithTutorial(ETutorialType::Draw) : save);
+        DISManager::Stop();
+        game.RunFor(2);
+        game.StandOn(game.Find<HRUpgradeAreaOpenArea>());
+        ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 20)) << "building the office opened nothing";
+        // He looks a moment.
+        game.RunFor(1.5f);
+        const Vec3 from = ChefAt();
+        Begin(Way::Thumb);
+        game.RunFor(0.3f);
+        EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen stayed over the walk";
+        game.RunFor(0.7f);
+        End(Way::Thumb);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+        EXPECT_FALSE(PlayerAttention::IsScreenUp()) << "something stood over the world after the walk";
+        if (!withTheLead) continue;
+        EXPECT_FALSE(TutorialManager::IsPlaying()) << "its lead held on over the world";
+        game.StandOn(game.Find<HRUpgradeArea>());
+        ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 10)) << "the office's mat opened nothing";
+        EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 5))
+            << "its lead did not come with the screen";
+    }
+}
+
 // An ad break waits a while of play after the staff screen that the player opened himself and closed, by its button
 // or by the office's mat, as after the settings: one came 5.1 s after a player had closed the staff screen, as he
 // stood to look round. Walked off the mat, he stands still.

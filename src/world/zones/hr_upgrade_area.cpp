@@ -6,6 +6,7 @@
 #include "game/session/remote_switches.h"
 #include "game/stage/stage.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_panels.h"
@@ -13,6 +14,7 @@
 #include "world/zones/hr_upgrade_area_open_area.h"
 
 void HRUpgradeArea::OnEnable() {
+    _isShownAsBuilt = false;
     if (!Game().IsEventStage()) Furnish();
 
     const Ref<HRUpgradeAreaOpenArea> pad = GetComponentInParent<HRUpgradeAreaOpenArea>(true);
@@ -61,6 +63,10 @@ bool IsStaffScreenUp() {
 // screen shut: the screen comes after it, once it has gone and he has let go of the stick, for as long as he stays.
 // It answers his step as a mat's screen does (`MatStep`).
 Routine HRUpgradeArea::VisitStaffScreen() {
+    if (_isShownAsBuilt && IsStaffScreenUp()) {
+        _enterStaffUI = true;
+        co_return;
+    }
     if (Hud().IsAnyPopupOpen() && !IsStaffScreenUp())
         co_await WaitWhile([] { return !Common::Helper::ShowEnable() || Stick().IsHeld(); });
     if (!AdmitToStaffScreen(false)) co_return;
@@ -114,4 +120,21 @@ void HRUpgradeArea::StaffUIOpen(bool forceOpen) {
 
 void HRUpgradeArea::StaffUIOpenNoTransition(bool forceOpen) {
     if (AdmitToStaffScreen(forceOpen)) Hud().Screens().StaffUIOpenNoTransition(forceOpen);
+}
+
+void HRUpgradeArea::OpenAsBuilt() {
+    StopRoutine("ShowAsBuilt");
+    StartRoutine("ShowAsBuilt", ShowAsBuilt());
+}
+
+// It comes once the camera has shown the new office, a second or more after the pad took his last coin, when he may
+// be looking elsewhere: until he touches it, his next drag or key walks him on, from the thumb's landing, and the
+// screen goes as he steers. A player who built it from the office's mat has his visit in it.
+Routine HRUpgradeArea::ShowAsBuilt() {
+    PlayerAttention::OpensAfterHisStep("the staff screen, as its office was built");
+    Hud().Screens().StaffUIOpenNoTransition(true);
+    _isShownAsBuilt = true;
+    co_await MatStep::GoesOnceSteeredThrough(IsStaffScreenUp,
+                                             {this, [] { Hud().Screens().StaffUICloseNoTransition(); }});
+    _isShownAsBuilt = false;
 }

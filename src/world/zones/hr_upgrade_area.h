@@ -19,6 +19,8 @@ public:
     // Unless forced, these open the screen once for each visit.
     void StaffUIOpen(bool forceOpen);
     void StaffUIOpenNoTransition(bool forceOpen);
+    // The staff screen that the office opens as it is built, wherever the player stands.
+    void OpenAsBuilt();
 
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
@@ -30,8 +32,11 @@ private:
     // The player came onto the spot, and the camera is on him.
     void Enter();
     Routine VisitStaffScreen();
+    Routine ShowAsBuilt();
     bool AdmitToStaffScreen(bool forceOpen);
 
     bool _enterStaffUI = false;
+    // The staff screen that the office's building opened stands yet, and lets the player walk on through it.
+    bool _isShownAsBuilt = false;
     MatStep _step;
 };

@@ -56,6 +56,6 @@ void HRUpgradeAreaOpenArea::OpenPanel() {
     if (switches.UsesHiredWorkers()) {
         hrUpgradeArea->OpenUI();
     } else if (switches.abStaffRoom == RemoteSwitches::STAFF_ROOM || Game().StageId() == 0) {
-        hrUpgradeArea->StaffUIOpenNoTransition(true);
+        hrUpgradeArea->OpenAsBuilt();
     }
 }
