@@ -78,11 +78,13 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
 #include "world/player/screen/joystick.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/district_controller.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/hr_upgrade_area_open_area.h"
+#include "world/zones/player_upgrade_area_open_area.h"
 
 namespace {
 
@@ -1118,6 +1120,35 @@ TEST_F(ByItself, TheStaffScreenThatTheOfficesBuildingOpensLetsTheNextDragWalkThe
         ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 10)) << "the office's mat opened nothing";
         EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 5))
             << "its lead did not come with the screen";
+    }
+}
+
+// The player's panel, opened by the upgrade office as it is built or by its mat, goes as the walk that the player
+// begins from there takes the chef off: it lay over the lower half of the world, round the walk, until he had left the
+// mat.
+TEST_F(ByItself, ThePlayersPanelGoesAsTheChefWalksOffFromTheOffice) {
+    constexpr int UPGRADE_OFFICE_ON_SALE = 8;
+    for (const bool asBuilt : {true, false}) {
+        SCOPED_TRACE(asBuilt ? "as the office is built" : "on its mat");
+        game.Kill();
+        game.Launch(saves::StepsDone(UPGRADE_OFFICE_ON_SALE + (asBuilt ? 0 : 1)).WithMoney(1000).WithoutGuide());
+        DISManager::Stop();
+        AwaitCalm();
+        if (asBuilt)
+            game.StandOn(game.Find<PlayerUpgradeAreaOpenArea>());
+        else
+            game.StandOn(game.Find<PlayerUpgradeArea>());
+        ASSERT_TRUE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, 20)) << "the office opened nothing";
+        game.RunFor(2);
+        const Vec3 from = ChefAt();
+        Begin(Way::Thumb, false);
+        game.RunFor(0.25f);
+        EXPECT_FALSE(Hud().IsUpgradePanelOpen())
+            << "the panel stayed as he walked, " << Distance(ChefAt(), from) << " m from where he stood";
+        game.RunFor(0.5f);
+        End(Way::Thumb);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+        EXPECT_FALSE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, 2)) << "it came back";
     }
 }
 

@@ -20,7 +20,11 @@ void PlayerUpgradeArea::OpenUI() {
     UpgradePanels& panels = Hud().Area<UpgradePanels>();
     // An event stage has one zone, and the player's own is Total wherever no music area reaches.
     Game().IsEventStage() ? panels.PlyerEventUpgradeUIOpen(Zone::Zone_1) : panels.PlayerUpgradeUIOpen();
-    if (Hud().IsUpgradePanelOpen()) MatStep::Answered("the player's office");
+    if (!Hud().IsUpgradePanelOpen()) return;
+    MatStep::Answered("the player's office");
+    StopRoutine("WalkOn");
+    StartRoutine("WalkOn",
+                 MatStep::GoesOnceWalkedOn([] { return Hud().IsUpgradePanelOpen(); }, {this, [this] { CloseUI(); }}));
 }
 
 void PlayerUpgradeArea::CloseUI() {

@@ -2,7 +2,7 @@
 
 #include "world/zones/area.h"
 
-// The floor of the player's office, which keeps the upgrade panel open while the player stands on it.
+// The floor of the player's office, which keeps the upgrade panel open while the player stays where he stopped on it.
 class PlayerUpgradeArea : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;

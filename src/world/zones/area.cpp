@@ -87,6 +87,12 @@ Routine MatStep::GoesOnceSteeredThrough(bool (*isOpen)(), Callback<> close) {
     if (isOpen() && PlayerAttention::IsSteeringThrough()) close();
 }
 
+Routine MatStep::GoesOnceWalkedOn(bool (*isOpen)(), Callback<> close) {
+    const Vec3 from = CurPlayer().transform->Position();
+    co_await WaitUntil([=] { return !isOpen() || Distance(CurPlayer().transform->Position(), from) > WALKED_ON; });
+    if (isOpen()) close();
+}
+
 bool MatStep::Left(const Collider& other) {
     if (!Area::IsPlayer(other)) return false;
     _pending = false;

@@ -24,6 +24,11 @@ public:
     // What takes the place of the world, as the staff screen, goes at once as he steers on through it: he would walk
     // blind under it until he stepped off.
     static Routine GoesOnceSteeredThrough(bool (*isOpen)(), Callback<> close);
+    // What lies over part of the world, as an office's panel at the foot of the screen, goes once he has walked on from
+    // where it found him by `WALKED_ON`: it lay round his walk until he had left the mat. A thumb that settles him on
+    // the mat goes less far.
+    static constexpr float WALKED_ON = 0.5f;
+    static Routine GoesOnceWalkedOn(bool (*isOpen)(), Callback<> close);
 
 private:
     bool _pending = false;
