@@ -2421,6 +2421,48 @@ TEST_F(FirstStage, ThePointerKeepsOffTheArrowAndTheHint) {
     EXPECT_GT(shown, 3);
 }
 
+// Wherever the chef stands a few steps off a target in sight, along a straight walk, the arrow and the pointer beside
+// him, where both show, point one way: turned across the screen beside a pad straight up the screen from him, or
+// pointing up with the pad up and aside, the arrow pointed 60-90 degrees off the pointer, and players saw two pink
+// arrows at once, pointing different ways.
+TEST_F(FirstStage, TheArrowAndThePointerBesideTheChefPointOneWay) {
+    constexpr float MOST_APART_DEGREES = 45, POINTER_HEIGHT = 1.2f;
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Camera& camera = *GameCamera().camera;
+    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+    const Vec3 target = arrow->transform->Position();
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    const Vec3 up = glm::normalize(WithY(camera.transform->Forward(), 0));
+    CurPlayer().thisAgent->SetEnabled(false);
+    std::vector<std::string> twoWays;
+    int both = 0;
+    for (int bearing = 0; bearing < 360; bearing += 30)
+        for (const float distance : {6.f, 8.f}) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            const Vec3 feet = target - (right * std::cos(turn) + up * std::sin(turn)) * distance;
+            if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
+            CurPlayer().transform->SetPosition(WithY(feet, CurPlayer().transform->Position().y));
+            game.Step(3);
+            const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+            if (!arrow->renderer->IsEnabled() || !GuideArrow::IsInSight(target) || WalkBends(target)) continue;
+            if (!pointer || !pointer->gameObject->ActiveInHierarchy()) continue;
+            ++both;
+            const Vec2 chef =
+                Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+            const Vec2 pointed = Normalized(OnScreen(*RectOf(pointer->image)).Center() - chef);
+            const Vec2 points = Normalized(Vec2(camera.WorldToScreenPoint(arrow->PointAlong(2.07f))) -
+                                           Vec2(camera.WorldToScreenPoint(arrow->PointAlong(0.63f))));
+            if (const float apart = std::acos(glm::clamp(glm::dot(pointed, points), -1.f, 1.f)) * RAD_TO_DEG;
+                apart > MOST_APART_DEGREES)
+                twoWays.push_back(
+                    Format("{0} degrees apart with the chef {1} m off at {2} degrees, the arrow turned {3}", apart,
+                           distance, bearing, arrow->Roll()));
+        }
+    EXPECT_THAT(twoWays, testing::IsEmpty());
+    EXPECT_GT(both, 2) << "the pointer never showed beside the arrow";
+}
+
 // The pointer beside the chef points the way that the arrow's target lies on the screen, far off and aslant, or the
 // first bend of his walk there, as round the wall to the door: the view is pitched, and by the bearing on the floor
 // alone it pointed up to 8 degrees off, 2 m aside at a target 16 m away.

@@ -88,14 +88,6 @@ std::optional<Vec2> WalkOnScreen(const Camera& camera, Vec3 to) {
     return Normalized(Vec2(camera.WorldToScreenPoint(feet + Normalized(way))) - Vec2(camera.WorldToScreenPoint(feet)));
 }
 
-// Where it bends even a little, the pointer shows the walk and the arrow the target.
-bool WalkBends(Vec3 to) {
-    constexpr float STRAIGHT = 0.99f;
-    const Vec3 straight = WithY(to - CurPlayer().transform->Position(), 0), walk = WalkOnTheFloor(to);
-    return SqrLength(straight) > 1e-6f && SqrLength(walk) > 1e-6f &&
-           glm::dot(Normalized(straight), Normalized(walk)) < STRAIGHT;
-}
-
 // What acts on a chef who stops on it: pads' tiles, which take his money, and the rooms' mats, which open their
 // screens.
 struct ActsOnTheFloor {
@@ -171,8 +163,9 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
                     TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f,
                     POINTER_MARGIN = 5;
-    // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
-    constexpr float AGAINST = -0.2f;
+    // More than 45 degrees off the pointer's way is another way: hanging over a target across the screen from the chef,
+    // square to the pointer, it was read as a second arrow pointing elsewhere.
+    const float AGAINST = std::cos(glm::radians(45.f));
     const Stretch& what = GetParam();
     game.screenSize = {540, 960};
     game.frameSeconds = 1 / 30.f;
@@ -375,11 +368,13 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             if (named && arrow->Roll() != 0 && chefsDistance > AT_THE_TARGET &&
                 OffTheRoundIn(*named, tip) > MOST_OFF_WHAT_IT_NAMES)
                 fault("the tip stood over 60 px off what it names" + step, where);
-            if (points && !WalkBends(arrow->transform->Position())) {
+            // Along a walk that bends, or leads round a pad or a mat, the pointer shows the walk.
+            if (points && !WalkBends(arrow->transform->Position()) &&
+                !WalkCrossesWhatActs(arrow->transform->Position())) {
                 const Vec2 chef =
                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
                 if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < AGAINST)
-                    fault("the arrow pointed against the pointer" + step, where);
+                    fault("the arrow pointed another way than the pointer" + step, where);
             }
         }
 

@@ -206,6 +206,13 @@ Vec3 WalkOnTheFloor(Vec3 to) {
     return WithY(to, 0) - feet;
 }
 
+bool WalkBends(Vec3 to) {
+    constexpr float STRAIGHT = 0.99f;
+    const Vec3 straight = WithY(to - CurPlayer().transform->Position(), 0), walk = WalkOnTheFloor(to);
+    return SqrLength(straight) > 1e-6f && SqrLength(walk) > 1e-6f &&
+           glm::dot(Normalized(straight), Normalized(walk)) < STRAIGHT;
+}
+
 std::vector<Rect> TillsOnScreen(const Camera& camera) {
     std::vector<Rect> boxes;
     for (const Ref<Counter>& counter : Game().Objects().zoneCounters[0]) {

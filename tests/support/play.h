@@ -76,6 +76,9 @@ std::vector<Rect> TillsOnScreen(const Camera& camera);
 // no more than 45 degrees from its first bend half a metre away or more, or straight at the place where the walk is
 // shorter.
 Vec3 WalkOnTheFloor(Vec3 to);
+// Whether that walk bends even a little from the straight way there, where the pointer shows the walk and the arrow the
+// target.
+bool WalkBends(Vec3 to);
 
 class TutorialView;
 

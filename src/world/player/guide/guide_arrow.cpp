@@ -96,8 +96,11 @@ constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
 // them.
 constexpr float BESIDE_WHAT_IT_NAMES = 64;
 // The least that the way it points may agree with the pointer's, as the cosine between them: a little past square,
-// as it is hanging over a target that lies across the screen from the player.
-constexpr float LEAST_AGREEMENT = -0.1f;
+// as it is hanging over a target that lies across the screen from the player, where the pointer leads along a walk
+// that bends. Where the pointer shows the straight way, the two point within 40 degrees of each other, or the pointer
+// gives way: hanging over a pad across the screen, or turned beside a pile 45 degrees off the pointer's way, players
+// saw two pink arrows at once, pointing different ways.
+constexpr float LEAST_AGREEMENT = -0.1f, ONE_WAY = 0.76f;
 // In units of the layout: how far from the player the way from its tip to its target keeps.
 constexpr float PAST_THE_PLAYER = 24;
 // In metres: how far the player moves before the walk to the target is found again, how far from him a bend of the walk
@@ -342,8 +345,9 @@ void GuideArrow::LateUpdate() {
                                 ? Distance(chef, Vec2(camera.WorldToScreenPoint(transform->Position())))
                                 : std::numeric_limits<float>::infinity());
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
-    // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
-    // target, as over the table to clear from below it. Where the walk there bends, or the target is out of sight, as
+    // arrow, over its target on the screen, could not be turned the pointer's way (`ONE_WAY`), which would show two
+    // ways to one target, as hanging over a pad across the screen from the chef, or over the table to clear from below
+    // it. Where the walk there bends, or the target is out of sight, as
     // a pad under the top bar, only the pointer shows the way: hidden then, it left a hint to buy with nothing to lead
     // to the pad.
     // The pointer, turning to a new way, may for a moment point against the arrow too. Nor does it show faded beside
@@ -352,7 +356,7 @@ void GuideArrow::LateUpdate() {
     const std::optional<Vec2> targetsWay = TargetsWay();
     const Vec2 arrowsWay = PointsOnScreenAt({_lift, _aside, _roll, _size});
     const auto against = [&](const std::optional<Vec2>& other) {
-        return other && glm::dot(arrowsWay, *other) < LEAST_AGREEMENT;
+        return other && glm::dot(arrowsWay, *other) < ONE_WAY;
     };
     if (arrow && isInSight &&
         (_guideArrowUI->IsFaded() ||
@@ -791,6 +795,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
         std::memcmp(_seenNow.data(), _seenBeside.data(), _seenNow.size() * sizeof(float)) != 0) {
         std::swap(_seenNow, _seenBeside);
         _besideSearch.reset();
+        _besideAlongSearch.reset();
     }
     return FindBeside(camera, named, place, isAsWanted);
 }
@@ -929,15 +934,19 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // Turned beside a table, pile or till, its tip keeps nearer it than its reach (`BESIDE_WHAT_IT_NAMES`).
     const float besideReach =
         watchedNamed.empty() ? reach : glm::min(reach, BESIDE_WHAT_IT_NAMES * HudClearance::Scale(camera.PixelSize()));
-    // Within its reach, and along the pointer's way while that shows.
-    const auto pointsWell = [&](const Clearance& at, const Turning& turning) {
+    // Within its reach, and along the pointer's way while that shows, as near it as `agreement` asks.
+    const auto pointsWell = [&](const Clearance& at, const Turning& turning, float agreement = LEAST_AGREEMENT) {
         return beyondWhatItNames(at, turning) <= (at.roll == 0 ? reach : besideReach) &&
-               (!way || glm::dot(PointsOnScreenAt(at, turning), *way) >= LEAST_AGREEMENT);
+               (!way || glm::dot(PointsOnScreenAt(at, turning), *way) >= agreement);
     };
+    // While the pointer shows the straight way to the target, the arrow points along it where it finds a place to, so
+    // that the two read as one way; else the pointer gives way to it.
+    const bool isAlongThePointer = way && !isRoundABend;
     // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
     const Turning hangs = TurningBy(place.roll, place.size);
     const Footprint hanging = FootprintAt(place, place.lift >= 0, hangs);
     const bool hangsOpen = isOpen(hanging) && pointsWell(place, hangs);
+    const bool hangsAlong = !isAlongThePointer || pointsWell(place, hangs, ONE_WAY);
     const float scale = HudClearance::Scale(camera.PixelSize());
     // Nor may the player stand between its tip and its target, or just beside the way between, where it would seem to
     // point at him; unless he stands on its target, as at the till where he has just sold, where pointing at him is
@@ -1020,15 +1029,16 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // only where the guests or the marks beside it have sent it up, as at the till where he sells with guests in line,
     // where it went from beside to 4 m above and back as they came and went.
     if (const Clearance here{_lift, _aside, _roll, _size};
-        _roll != 0 && _size >= leastSize - SIZE_SLACK && !(hangsOpen && isAsWanted && isClear(hanging))) {
+        _roll != 0 && _size >= leastSize - SIZE_SLACK && !(hangsOpen && hangsAlong && isAsWanted && isClear(hanging))) {
         const Turning turning = TurningBy(here.roll, here.size);
         const Footprint arrow = FootprintAt(here, true, turning);
         const Vec2 tip = TipOnScreenAt(here, 0, turning);
-        if (isOpen(arrow) && isClear(arrow) && pointsWell(here, turning) && !pointsPastThePlayer(tip) &&
+        if (isOpen(arrow) && isClear(arrow) &&
+            pointsWell(here, turning, isAlongThePointer ? ONE_WAY : LEAST_AGREEMENT) && !pointsPastThePlayer(tip) &&
             !pointsAcrossWhatIsWatched(tip) && !pointsAtAnother(here, turning))
             return here;
     }
-    if (hangsOpen && isClear(hanging)) return place;
+    if (hangsOpen && hangsAlong && isClear(hanging)) return place;
     // Its tip, and the way that it points on the screen, at each of its turns.
     struct Turn {
         Clearance turned;
@@ -1086,7 +1096,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         for (const Rect& mark : marks) area += coveredOf(mark, arrow);
         return area;
     };
-    const auto searchBeside = [&]() -> BesideSearch {
+    const auto searchBeside = [&](float agreement) -> BesideSearch {
         std::optional<Clearance> fallback, unclear;
         Footprint unclearAt;
         float clearest = 0;
@@ -1098,13 +1108,16 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
             turnAll(size);
             for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
                 for (const auto& [turned, turning, tip, tipOnScreen, points, fromTip] : turns) {
+                    // Moved in the camera's plane, it points the same way on the screen: a turn that points too far
+                    // off the pointer's way is passed over before anything is worked out for it.
+                    if (way && glm::dot(points, *way) < agreement) continue;
                     const Vec2 wanted = aim - points * gap * scale;
                     if (pointsPastThePlayer(wanted)) continue;
                     const Footprint arrow = fromTip.MovedBy(wanted);
                     if (!isOpen(arrow)) continue;
                     const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
                                            turned.roll, size};
-                    if (!pointsWell(beside, turning)) continue;
+                    if (!pointsWell(beside, turning, agreement)) continue;
                     // Where every place beside it would seem to point at another spot as well, the one that points at
                     // its target most clearly, rather than over what it names.
                     if (const float clear = clarity(beside, turning); clear < CLEARLY_NEARER) {
@@ -1125,7 +1138,14 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         if (!fallback && unclear) least = covered(unclearAt);
         return {std::nullopt, fallback ? fallback : unclear, least};
     };
-    if (!_besideSearch) _besideSearch = searchBeside(), ++_searchesBeside;
+    // Along the pointer's way where a place there is clear; else as though the pointer were not there, hanging over its
+    // target where that is clear, and the pointer gives way.
+    if (isAlongThePointer) {
+        if (!_besideAlongSearch) _besideAlongSearch = searchBeside(ONE_WAY), ++_searchesBeside;
+        if (_besideAlongSearch->clear) return *_besideAlongSearch->clear;
+        if (hangsOpen && isClear(hanging)) return place;
+    }
+    if (!_besideSearch) _besideSearch = searchBeside(LEAST_AGREEMENT), _searchesBeside += !isAlongThePointer;
     const BesideSearch& found = *_besideSearch;
     if (found.clear) return *found.clear;
     // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX". Where

@@ -191,21 +191,21 @@ private:
     // machine's stock; empty while it holds none.
     std::optional<Rect> FoodOnScreen(const Camera& camera, const GameObject& station) const;
     // Where the arrow at `place` would cover what it names or lie under the HUD, or its tip would lie beyond its reach
-    // (`TipReach`), or it would point against the pointer beside the player, a place where it does none of that and
-    // covers neither the player, a label, a station's mark nor what the player watches, and where `place` covers any of
-    // those, one that does not: beside it, turned to point at it along the pointer's way, its tip as near it as is
-    // clear, with the player neither between them nor just beside the way, unless he stands on the target; where none
-    // is at its full size, the same drawn smaller, though never too short to see at a glance unless the player stands
-    // at its target. Where none is at any size, of `place` where it is open and the places beside it clear of what it
-    // names, the HUD and the player, the one that covers least of the rest, and never what a player reads, as a label,
-    // the food on a station or a pile; where every one of them does, it hides, but over a table in sight round a bend,
-    // where it hangs over the table rather than leave the pointer to seem to name what lies along the walk. Each is
-    // judged by its head and its shaft as they are drawn. Once beside, it stays there while that is clear, unless
-    // `place` is clear and is where it was wanted (`isAsWanted`), not where it went to keep off the marks and what the
-    // player watches. Of all that, the search through the places beside it depends neither on `place` nor on where the
-    // arrow is in its bob, and is made again only once what it depends on has changed (`SeenBeside`): over the chef's
-    // hat, or below its rest, the arrow stands still while its lift follows the bob, and the search was made in every
-    // frame.
+    // (`TipReach`), or it would point another way than the pointer beside the player, a place where it does none of
+    // that and covers neither the player, a label, a station's mark nor what the player watches, and where `place`
+    // covers any of those, one that does not: beside it, turned to point at it along the pointer's way, its tip as near
+    // it as is clear, with the player neither between them nor just beside the way, unless he stands on the target;
+    // where none is at its full size, the same drawn smaller, though never too short to see at a glance unless the
+    // player stands at its target. Where none is at any size, of `place` where it is open and the places beside it
+    // clear of what it names, the HUD and the player, the one that covers least of the rest, and never what a player
+    // reads, as a label, the food on a station or a pile; where every one of them does, it hides, but over a table in
+    // sight round a bend, where it hangs over the table rather than leave the pointer to seem to name what lies along
+    // the walk. Each is judged by its head and its shaft as they are drawn. Once beside, it stays there while that is
+    // clear, unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went to keep off the marks
+    // and what the player watches. Of all that, the search through the places beside it depends neither on `place` nor
+    // on where the arrow is in its bob, and is made again only once what it depends on has changed (`SeenBeside`): over
+    // the chef's hat, or below its rest, the arrow stands still while its lift follows the bob, and the search was made
+    // in every frame.
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
     // What the search beside depends on, bit for bit, into `seen`: the view, its target, the player, the HUD and what
     // it keeps clear of that lies near enough to matter.
@@ -250,9 +250,9 @@ private:
         std::optional<Clearance> clear, leastCovering;
         float least = std::numeric_limits<float>::infinity();
     };
-    // What the last search beside was made from, and what it found.
+    // What the last search beside was made from, and what it found: along the pointer's way, and any way.
     mutable std::vector<float> _seenBeside, _seenNow;
-    mutable std::optional<BesideSearch> _besideSearch;
+    mutable std::optional<BesideSearch> _besideSearch, _besideAlongSearch;
     mutable int64_t _searchesBeside = 0;
     // Another station's spot or a stack of food that its tip must not come as near as its target, as each shows on the
     // screen.
