@@ -1058,6 +1058,57 @@ TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
     EXPECT_EQ(Hud().guideText->StepId(), "PickUp_Money") << held << " held, " << lying << " lying, " << price;
 }
 
+// A pile whose money leaves the wallet short of the pad that a step waits to be paid, though not with a level's money
+// that is held until its claim, leads nowhere new: the pad takes only the money in sight.
+TEST_F(FirstStage, APilePickedUpLeadsToTheStepsPadOnlyWithTheMoneyInSight) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9;
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
+    AwaitCalm();
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    // The step shows only once the wallet pays the cheapest pad on sale.
+    Ref<PayArea> pad;
+    for (const Ref<PayArea>& each : FindObjectsOfType<PayArea>())
+        if (!pad && each->costObject && each->costObject->ActiveInHierarchy() &&
+            each->RemainingMoneyCost() == CheapestPriceOnSale())
+            pad = each;
+    ASSERT_TRUE(pad);
+    Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Create_DriveThru)).checkArea = pad;
+    const int price = pad->RemainingMoneyCost();
+    const InstanceSaveData& record = Game().CurInstanceData();
+    const int reward = StarLevelHelper::GetCurrencyReward(0, record.stageStarLevel + 1)[0].value;
+    ASSERT_GT(reward, 0);
+    StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp, {});
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    pile->SetMoneyCount(1);
+    const int lying = pile->Worth();
+    ASSERT_LT(lying + 1, price);
+    // Picked up, it leaves one short of the cheapest pad in sight, and the whole wallet over the step's.
+    Game().Wallets().SetMoney(price - 1 - lying + reward);
+    ASSERT_EQ(Game().Wallets().SpendableMoney(), price - 1 - lying) << "the level's money is not held";
+    ASSERT_GE(price - 1 + reward, pad->RemainingMoneyCost());
+    game.RunFor(1.5f);
+    const std::string before(Hud().guideText->StepId());
+    ASSERT_NE(before, "PickUp_Money");
+
+    // It asks for the money as before, all the while.
+    int changed = 0;
+    std::string to;
+    game.afterFrame = [&] {
+        if (Hud().guideText->StepId() == before && Hud().guideText->gameObject->ActiveInHierarchy()) return;
+        if (changed++ == 0) to = Hud().guideText->gameObject->ActiveInHierarchy() ? Hud().guideText->StepId() : "none";
+    };
+    game.StandOn(pile->gameObject);
+    game.RunUntil([&] { return !pile->HasMoney(); }, 10);
+    game.RunFor(1.5f);
+    game.afterFrame = {};
+    ASSERT_EQ(Game().Wallets().SpendableMoney(), price - 1);
+    EXPECT_EQ(changed, 0) << "frames with the hint changed from " << before << ", first to " << to << ", with "
+                          << price - 1 << " in sight and " << Game().Wallets().Money() << " held for a pad of "
+                          << price;
+}
+
 // Short of every pad on sale, where the money on the floor would pay none of them but would pay a level that the
 // upgrade office sells, the guide leads to it: a player who saved for the office's speed was told only to earn, while
 // his takings lay by the till. Not while the wallet pays that level already, nor while the pile falls short of it.

@@ -275,7 +275,7 @@ void MoneyArea::PayOut() {
     CurPlayer().GetMoneyForOffsetWithAnalytics(transactionSystemName, std::exchange(_heldCount, 0), MoneyValueOffset(),
                                                std::exchange(_extraMoneyCount, 0));
     const Guide* step = Guides().CurrentGuide();
-    if (step && step->checkArea && Game().Wallets().Money() >= step->checkArea->RemainingMoneyCost())
+    if (step && step->checkArea && Game().Wallets().SpendableMoney() >= step->checkArea->RemainingMoneyCost())
         Game().GuideActiveEvent.Raise(true);
     Game().Saves().RequestPickupSave();
 }
