@@ -6,6 +6,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/star_level_helper.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/in_app_product_registration.h"
@@ -27,6 +28,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
 #include "save/files/file_io_util.h"
+#include "save/instance_save_data.h"
 #include "statics/staff/staff_room_tables.h"
 #include "statics/stage/stage_data.h"
 #include "statics/storages/staff_skin_storage.h"
@@ -168,6 +170,32 @@ TEST_F(StaffRoom, TheRedDotFollowsTheNextHireOnly) {
     for (int position = 2; position < StaffRoomData::GetStageStaffCount(0); ++position) Hire(0, position);
     Game().Wallets().SetMoney(1'000'000);
     EXPECT_FALSE(Hud().Screens().IsHrRoomRedDotShown());
+}
+
+// A level's money is held from the moment that the level is gained and comes into sight at its claim: until then it
+// hires nobody, so the dot promises no hire for it.
+TEST_F(StaffRoom, TheRedDotCountsOnlyTheMoneyInSight) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    Hire(0, 0);
+    Hire(0, 1);
+    ASSERT_EQ(Member(0, 2)->UnlockCostType(), ECurrencyType::Money);
+    const int price = Member(0, 2)->UnlockCostValue() * Game().CurStageData()->money_unit;
+    const InstanceSaveData& record = Game().CurInstanceData();
+    const int reward = StarLevelHelper::GetCurrencyReward(0, record.stageStarLevel + 1)[0].value;
+    ASSERT_GT(reward, 0);
+    StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp, {});
+    Game().Wallets().SetMoney(price - 1 + reward);
+    ASSERT_EQ(Game().Wallets().SpendableMoney(), price - 1) << "the level's money is not held";
+    EXPECT_FALSE(Hud().Screens().IsHrRoomRedDotShown())
+        << "with " << price - 1 << " in sight and a level's " << reward << " held";
+    Hud().Popups().Open(EPopupView::STAFF_ROOM, 0, true);
+    game.RunFor(0.5f);
+    const Ref<StaffRoomForm> card = StaffRoomManager::StaffRoom()->GetStaffRoomForm(2);
+    EXPECT_FALSE(card->unlockCostCurrencyButtonEffect->ActiveSelf()) << "its price glows";
+    EXPECT_TRUE(card->unlockCostCurrencyButton->disableButton);
+
+    Game().Wallets().SetMoney(price + reward);
+    EXPECT_TRUE(Hud().Screens().IsHrRoomRedDotShown());
 }
 
 // The first stage's expansion asks for three workers, whom the staff room hires where the office does not.

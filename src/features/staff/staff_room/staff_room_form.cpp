@@ -124,7 +124,7 @@ void StaffRoomForm::UpdateHired() {
     mainButton.disableButton = false;
     if (main == ECurrencyType::Money) {
         const int price = SaturatingMultiply(cost->value[0], MoneyUnit());
-        mainButton.disableButton = Game().Wallets().Money() < price;
+        mainButton.disableButton = Game().Wallets().SpendableMoney() < price;
         mainButton.Set(ECurrencyType::Money, price, levelUp);
         jewelsOrAd(second == ECurrencyType::Jewel ? cost->value[1] : WalletSet::AD_JEWEL_USE_VALUE);
     } else if (main == ECurrencyType::Jewel) {
@@ -176,7 +176,7 @@ void StaffRoomForm::UpdateLocked() {
     const int price = currency == ECurrencyType::Money ? SaturatingMultiply(amount, MoneyUnit()) : amount;
     const Callback<> hire{this, [this, currency, price] { StaffUnlockReward(currency, price); }};
     const Callback<> adHire{this, &StaffRoomForm::StaffUnlockAD};
-    const bool affordable = currency != ECurrencyType::Money || Game().Wallets().Money() >= price;
+    const bool affordable = currency != ECurrencyType::Money || Game().Wallets().SpendableMoney() >= price;
     // A price button of ads takes nothing before it acts, so a member hired for an ad is hired when the ad has been
     // watched; beside it the jewels that stand for an ad, or no second button that would only repeat the first.
     const bool isAd = currency == ECurrencyType::AD;

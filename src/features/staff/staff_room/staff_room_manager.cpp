@@ -374,7 +374,7 @@ void StaffRoomManager::RedDotCheck() {
             case ECurrencyType::Token: shown = wallets.Token() >= cost; break;
             case ECurrencyType::Money: {
                 const Statics::StageData* data = game.CurStageData();
-                shown = wallets.Money() >= SaturatingMultiply(cost, data ? data->money_unit : 1);
+                shown = wallets.SpendableMoney() >= SaturatingMultiply(cost, data ? data->money_unit : 1);
                 break;
             }
             default: break;
