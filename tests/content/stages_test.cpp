@@ -447,9 +447,7 @@ TEST_F(StageCheck, ARoomsPadLiesClearOfTheWallsInFrontOfIt) {
         const Vec2 towardsCamera(-std::sin(yaw), -std::cos(yaw));
         for (int index = 0; index < std::ssize(file->plots); ++index) {
             const StageFile::Plot& plot = file->plots[index];
-            // Its wall runs through it, and off the wall it lies on the waiter's way to the tables or on the till's
-            // pile: it waits for the room to be laid out afresh.
-            if (!plot.IsBought() || (file->stageId == 3 && plot.name == "District_4")) continue;
+            if (!plot.IsBought()) continue;
             ++pads;
             const Vec2 padLow = plot.pad - Vec2(PAD_SIZE / 2), padHigh = plot.pad + Vec2(PAD_SIZE / 2);
             for (const WallRun& wall : PlanWalls(*file, stage->camera_angle)) {
