@@ -561,7 +561,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(Sighted{"StoresCloseBesideItsCross", TheStoresCloseAfterTheHire, TheCross},
                                      Sighted{"StoresCloseFromItsRim", TheStoresCloseAfterTheHire, TheFace},
                                      Sighted{"SeatingsPlaceFromItsRim", TheSeatingsPlace, TheFace},
-                                     Sighted{"CountersCardFromItsRim", TheCountersCardInEnglish, TheFace}),
+                                     Sighted{"CountersCardFromItsRim", TheCountersCardInEnglish, TheFace},
+                                     Sighted{"OffersButtonFromItsRim", TheOffersButton, TheFace}),
                      testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720})),
     BesideName);
 

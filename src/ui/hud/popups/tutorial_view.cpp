@@ -67,6 +67,10 @@ constexpr float PICTURE_GAIN = 0.7f;
 // The smaller hand, as a share of its usual size, for a control that the usual one cannot reach without covering
 // something beside it, as one at the screen's edge with words beside it.
 constexpr float SMALL_HAND_SHARE = 0.7f;
+// Where the smaller hand still covers more than this share of the control's face, raised and pressed together, a
+// smaller one still, as much smaller again, is tried: at the top of the right column, under the counters, whose figures
+// its thumb would cover from a little higher, it reached halfway down the offer's button.
+constexpr float SMALLEST_HAND_FACE = 0.25f;
 // Fainter words are not there to be read, and what is drawn over them hides them only as solid as this.
 constexpr float FAINTEST_READ_ALPHA = 0.1f, OPAQUE_ALPHA = 0.9f;
 // How much worse the hand covering a share of the control's own words is than covering as much of the words round it;
@@ -571,8 +575,12 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
     };
     // The hand of its own size first; where it covers something whichever way it is turned, as the cross of a close
     // button reached only from above, a smaller one, which must leave far more of the control's pictures in sight to be
-    // taken where both leave the words clear.
-    for (const float scale : {FINGER_SCALE.x, FINGER_SCALE.x * SMALL_HAND_SHARE}) {
+    // taken where both leave the words clear; and where that one still lies far over the control's face, the smallest.
+    const float faceArea = area.width * area.height;
+    for (const float scale :
+         {FINGER_SCALE.x, FINGER_SCALE.x * SMALL_HAND_SHARE, FINGER_SCALE.x * SMALL_HAND_SHARE * SMALL_HAND_SHARE}) {
+        if (scale < FINGER_SCALE.x * SMALL_HAND_SHARE && !(best && best->covered.w > SMALLEST_HAND_FACE * faceArea))
+            break;
         size = handsRect->Size() * scale;
         // Upright from below first, then from the left, from the right and from above, then slanted; in each, from
         // the row nearest the wrist and from the middle of a row out to its ends, or for a slanted hand from the
