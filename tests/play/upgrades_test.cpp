@@ -462,6 +462,25 @@ TEST_F(Upgrades, ADragBegunOnAGradesChoiceBeforeItIsTouchedWalksOn) {
     }
 }
 
+// A tap on a type's button as the choice comes, in the moment in which a finger that lands anywhere else still reaches
+// the chef, takes that type. The stick took the press, and the finger's wobble walked the choice away in its first
+// style.
+TEST_F(Upgrades, ATapOnATypeAsAGradesChoiceComesTakesThatType) {
+    Launch(TABLE_UPGRADE, PLENTY, 10);
+    AwaitCalm();
+    const Ref<UpgradePad> pad = PadOnOffer(TABLE);
+    game.StandOn(pad);
+    game.RunUntil([] { return Popup().panel->ActiveSelf(); }, 10);
+    game.Step(6);
+    const Vec2 at = RectOf(*game.FindByPath("Type2/Choose"))->ScreenCenter();
+    game.FingerDown(at);
+    game.FingerMove(at + Vec2(3, 2));
+    game.FingerUp();
+    game.RunFor(0.5f);
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_EQ(pad->CurType(), 2) << "the tap did not take the type that it chose";
+}
+
 // A grade's choice that the player's walk answers for him, as he drags on or walks away from the facility while the
 // choice waits, tells him that the grade has taken its first style and where he may pick another: the sheet went under
 // the walk and the grade with it, unseen. What he answers himself, by a type's button or the close button, says

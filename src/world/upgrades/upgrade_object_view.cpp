@@ -202,8 +202,10 @@ Routine UpgradeObjectView::WaitFocus(EUpgradeObjectView kind, bool isChangeType)
     _shownPad = pad;
     Show(*pad);
     // A change of type answers his tap on the facility's arrow; a grade's choice comes as the last coin lands, when a
-    // player who has paid may be looking elsewhere and drag on from where his thumb rests, over its buttons.
-    if (!isChangeType) PlayerAttention::OpensAfterHisStep("a grade's choice");
+    // player who has paid may be looking elsewhere and drag on from where his thumb rests, over its buttons. A tap is
+    // the sheet's from its first frame: one that the stick took as it came, the finger's wobble walking the choice
+    // away, gave the first style to a player who had pressed another.
+    if (!isChangeType) PlayerAttention::AnswersHisStep("a grade's choice");
 }
 
 void UpgradeObjectView::Show(const UpgradePad& pad) {
