@@ -19,6 +19,7 @@
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_popups.h"
 #include "features/boosts/boost_state.h"
+#include "features/boosts/timed_buffs.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/events/sales_challenge/rank_info.h"
@@ -420,7 +421,11 @@ TEST_P(ComingByItselfOverTheWorld, AMoveBegunAsItWouldComeHoldsItBack) {
     const int64_t closed = Time::FrameCount();
     ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
     const int64_t comes = Time::FrameCount() - closed;
-    game.RunFor(1);
+    // As far as a key of a second walks him there with nothing on the screen: walked through, the ride's trial gives
+    // its ride.
+    game.Kill();
+    Prepare(GetParam());
+    game.Tap("Settings/Close");
     Vec3 from = ChefAt();
     Begin(Way::Keys);
     game.RunFor(1);
@@ -681,13 +686,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
 
 // What the player holds, before and after a walk through a screen.
 struct Purse {
-    int money, jewels;
+    // The whole wallet, and what of it the counter shows, which a level's money joins only at its claim.
+    int money, spendable, jewels;
     // As the counter shows it.
     std::string moneyShown;
 };
 
 Purse PurseNow() {
-    return {Game().Wallets().Money(), Game().Wallets().UsableJewel(), Hud().Counters().itemCountText->Text()};
+    return {Game().Wallets().Money(), Game().Wallets().SpendableMoney(), Game().Wallets().UsableJewel(),
+            Hud().Counters().itemCountText->Text()};
 }
 
 // A screen that came by itself and what a walk through it must leave the player with: what it gives, taken by its plain
@@ -704,17 +711,24 @@ bool GivesNothing(const Purse& before, const Purse& after) {
 }
 
 const WalkedThroughCase WALKED_THROUGH[] = {
-    // The level's plain claim: its money shows on the counter, never doubled by an ad.
+    // The level's plain claim: its money, which the wallet held out of sight, joins what the counter shows, and is
+    // never doubled by an ad.
     {"LevelUp",
      [](const Purse& before, const Purse& after) {
-         return after.moneyShown != before.moneyShown && after.jewels >= before.jewels && !RewardedAd::IsRunning();
+         const int reward = before.money - before.spendable;
+         return reward > 0 && after.spendable == before.spendable + reward && after.money == before.money &&
+                after.moneyShown != before.moneyShown && !RewardedAd::IsRunning();
      }},
     {"FirstJewels", [](const Purse& before,
                        const Purse& after) { return after.jewels == before.jewels + WalletSet::JEWEL_GUIDE_COUNT; }},
     // The break's notice is declined: neither its ad nor its money.
     {"AdBreak", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
     {"Offer", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
-    {"RideTrial", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
+    // The free ride is his: offered once, it was lost for good.
+    {"RideTrial",
+     [](const Purse& before, const Purse& after) {
+         return GivesNothing(before, after) && TimedBuffs::SEGWAY_BUFF.IsRunning();
+     }},
     {"VipPlans", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
 };
 
@@ -743,8 +757,9 @@ TEST_P(WalkedThrough, AShortKeyWalksTheChefAndAnswersItPlainlyForGood) {
     DynamicIntervalManager::SetPaused(true);
     game.RunFor(1);
     EXPECT_TRUE(GetParam().isAnsweredPlainly(before, PurseNow()))
-        << "money " << before.money << " -> " << PurseNow().money << ", shown " << before.moneyShown << " -> "
-        << PurseNow().moneyShown << ", jewels " << before.jewels << " -> " << PurseNow().jewels;
+        << "money " << before.money << " -> " << PurseNow().money << ", spendable " << before.spendable << " -> "
+        << PurseNow().spendable << ", shown " << before.moneyShown << " -> " << PurseNow().moneyShown << ", jewels "
+        << before.jewels << " -> " << PurseNow().jewels;
     EXPECT_FALSE(game.Eventually([this] { return IsShown(); },
                                  PLAY_BETWEEN_SCREENS_BY_ITSELF + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 10))
         << "answered by the walk, it came back by itself";

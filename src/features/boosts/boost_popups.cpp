@@ -309,9 +309,9 @@ void BoostPopups::NoAdsBoostReward(float minutes) { Game().Buffs().AddNoAdsBuff(
 
 void BoostPopups::SegwayFreeExperienceUIOpen() {
     ShowMinutes(segwayFreeExperienceTimeText, BoostState::SegwayExperienceTime);
-    // Walked through, the trial is declined.
-    Hud().Popups().OpenByItself(EPopupView::SEGWAY, {this, &BoostPopups::SegwayFreeExperienceUIClose},
-                                FREE_TRIAL_DELAY);
+    // Walked through, it gives its free ride as its button does: offered once, it was lost for good to a player who
+    // walked on under it.
+    Hud().Popups().OpenByItself(EPopupView::SEGWAY, {this, &BoostPopups::SegwayFreeExperience}, FREE_TRIAL_DELAY);
 }
 
 void BoostPopups::SegwayFreeExperienceUIClose() { Hud().Popups().Close(EPopupView::SEGWAY); }
