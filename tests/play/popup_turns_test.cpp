@@ -85,6 +85,7 @@
 #include "world/upgrades/district_controller.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/hr_upgrade_area_open_area.h"
+#include "world/zones/pay_area.h"
 #include "world/zones/player_upgrade_area_open_area.h"
 
 namespace {
@@ -1207,6 +1208,28 @@ TEST_F(ByItself, ABreakWaitsAWhileOfPlayAfterTheStaffScreenThatThePlayerOpened) 
             << "within the play that his screen left him";
         EXPECT_TRUE(game.Eventually(IsAdBreakAnnounced, PlayerAttention::STANDING_STILL_SECONDS + 2));
     }
+}
+
+// A pad that takes the player's money as it comes, from a pile beside it that pays out into his wallet, is his doing:
+// what comes by itself waits until it has stopped taking, and he has stood still a while after that.
+TEST_F(ByItself, WaitsWhileThePadThatHeStandsOnTakesHisMoney) {
+    Prepare(OVER_THE_WORLD[0], TapTheSettings, saves::OpenForBusiness().WithMoney(0));
+    game.Tap("Settings/Close");
+    Ref<PayArea> pad;
+    for (const Ref<PayArea>& onSale : game.FindAll<PayArea>())
+        if (!pad && !onSale->IsPaidOff() && onSale->RemainingCount() > 20) pad = onSale;
+    ASSERT_TRUE(pad);
+    game.StandOn(pad);
+    const int owed = pad->RemainingCount();
+    // Past the play that the settings left him, coin by coin.
+    for (double start = Time::Now(); Time::Now() - start < AFTER_THE_SETTINGS + 10;) {
+        Game().Wallets().SetMoney(Game().Wallets().Money() + 1);
+        game.RunFor(1.2f);
+        ASSERT_FALSE(IsShown()) << "it came as the pad took his money, " << owed - pad->RemainingCount() << " paid";
+    }
+    EXPECT_LT(pad->RemainingCount(), owed - 10) << "the pad took nothing";
+    EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS + 2))
+        << "it did not come once the pad had stopped taking";
 }
 
 // A finger held anywhere, off the stick as on it, holds a screen back as a move does.

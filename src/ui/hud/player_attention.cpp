@@ -28,6 +28,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/zones/pay_area.h"
 
 namespace PlayerAttention {
 
@@ -142,6 +143,13 @@ bool IsHeld() {
     return false;
 }
 
+// The pad that the player stands on takes what he holds.
+bool IsPaying() {
+    if (!Singletons::gameManager() || !Game().curPlayer) return false;
+    const Ref<PayArea> pad = Game().curPlayer->enterArea.As<PayArea>();
+    return pad && pad->IsTaking();
+}
+
 }  // namespace
 
 void AttentionClock::Awake() {
@@ -182,6 +190,8 @@ void AttentionClock::Update() {
     if (PlayerAttention::IsAdUp()) _adAt = now;
     // A finger anywhere, on the stick or not, and any key.
     if (IsTouched(_pointer)) _handsAt = _touchedAt = now;
+    // A pad that takes his money as it comes into his hands, as from a pile beside it, is his doing too.
+    if (IsPaying()) _handsAt = now;
     _pointer = Input::PointerPosition();
 }
 

@@ -22,7 +22,8 @@ bool IsOccupied();
 
 // The one rule for a screen that the game opens by itself over the world (a lead, a level-up, the VIP plans, the first
 // jewels' guide, the ride's trial): it opens only at a real pause in play, once the player has left the controls alone
-// (no finger or key down, moved or lifted, no pointer moved) for `STANDING_STILL_SECONDS` of the game's time, longer
+// (no finger or key down, moved or lifted, no pointer moved, and no pad under him taking what he holds) for
+// `STANDING_STILL_SECONDS` of the game's time, longer
 // than a look of up to three seconds; never while another screen stands; only after `PLAY_BETWEEN_SCREENS` of play
 // since any screen, camera visit or ad left him, `PLAY_AFTER_HIS_OWN_SCREEN` where they were his own (they came while
 // his hands were on the controls, as the staff screen does as his tap lands on its button or his walk takes him onto

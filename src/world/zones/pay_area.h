@@ -46,6 +46,8 @@ public:
     int RemainingMoneyCost() const override { return Owed(ItemType::Money); }
     // From the moment that the last unit is taken until the pad is given a price again.
     bool IsPaidOff() const { return _isPaidOff; }
+    // A run of paying is under way: the pad takes what the player holds.
+    bool IsTaking() const { return IsRoutineRunning("Create"); }
 
     void Reset() override;
     // Each enabled one is in PerRun<Roster<PayArea>>().
