@@ -38,6 +38,7 @@
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
@@ -883,6 +884,38 @@ TEST_F(AdObjects, AShownTagGivesWayToAPadsPriceThatComesUnderIt) {
     price->gameObject->GetComponentInParent<PayArea>()->gameObject->SetActive(false);
     game.Step(3);
     EXPECT_GT(tag->OnScreen(camera).width, 0) << "the tag stays hidden once the pad has gone";
+}
+
+// A tag that lies over the chef on the screen, as over the head of one who passes in front of the offer, fades for him
+// to show through, as the other labels over the world do: on the first restaurant the ride's "Watch ad 180%" hung over
+// his head. Once he has walked off, it shows whole again.
+TEST_F(AdObjects, ATagOverTheChefFadesForHim) {
+    Launch();
+    const Camera& camera = *Camera::Main();
+    const Ref<FloorOffer> offer = FloorOffers::Of(PlayerMoveSpeed).Nearest();
+    ASSERT_TRUE(offer);
+    offer->boostInfoText->SetText("180%");
+    offer->gameObject->SetActive(true);
+    const Ref<HiddenUnderTheHud> tag = offer->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>();
+    const std::vector<Ref<SpriteRenderer>> pictures = tag->GetComponentsInChildren<SpriteRenderer>();
+    // The faintest of its pictures and words as drawn.
+    const auto alpha = [&] {
+        float least = offer->boostInfoText->EffectiveAlpha();
+        for (const Ref<SpriteRenderer>& picture : pictures) least = std::min(least, picture->color.a);
+        return least;
+    };
+    const auto isOverHim = [&] { return tag->OnScreen(camera).Overlaps(ClearOfThePlayer::PlayerOnScreen(camera)); };
+    // In front of the offer, off its disc, with the tag over his head.
+    const Vec3 towards = Normalized(WithY(camera.transform->Forward(), 0)), home = offer->transform->Position();
+    CurPlayer().transform->SetPosition(home - towards * 2.f);
+    game.RunFor(1);
+    ASSERT_TRUE(isOverHim()) << "the tag is not over him";
+    ASSERT_FALSE(Hud().Popups().IsActiveAnyone()) << "he stands on the offer";
+    EXPECT_LT(alpha(), 0.5f) << "it shows whole over him";
+    CurPlayer().transform->SetPosition(home - towards * 6.f);
+    game.RunFor(1);
+    ASSERT_FALSE(isOverHim());
+    EXPECT_EQ(alpha(), 1) << "it stays faded once he has walked off";
 }
 
 // Each kind of offer shows at its nearest place to the chef. However they come together, no tag lies over a pile's

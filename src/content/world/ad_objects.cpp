@@ -17,6 +17,7 @@
 #include "features/boosts/money_boost_area.h"
 #include "framework/gameplay/pool_kinds.h"
 #include "game/session/wallet_set.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/effects/particle_balloon.h"
 
@@ -73,6 +74,9 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     const Ref<HiddenUnderTheHud> kept = offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
     kept->slides = kept->givesWay = true;
     kept->keepsApart = FloorOffer::TAGS_APART;
+    // Drawn over everything, it fades over the chef who passes in front of it or behind it, for him to show through; it
+    // gives way to a pad's price as told above, and to nothing else that he reads.
+    offer->TR_BoostInfoText->gameObject->template AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
     // A tag standing over the floor, so that what it offers does not read as a pad's price.
     const Ref<SpriteRenderer> tag = AddPadIcon(offer->TR_BoostInfoText, "Tag", NamedSprite("Pad/Tile"), TAG_MIDDLE, 1);
     tag->size = TAG_SIZE;
