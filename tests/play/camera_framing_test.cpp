@@ -2581,6 +2581,61 @@ TEST_P(WhatLiesFurtherOff, WidensOnlySlowlyUnderAChefWhoStopsToLook) {
     EXPECT_GE(camera.widening, WIDENED_AT_LAST) << "the view never widens for what lies further off";
 }
 
+class StirringBesideHim : public WithTheFullColumnsAndTheBanner {};
+
+// A player who stands at his work on a later stage while the guests in line stir beside him sees the view go out to
+// where it shows what it brings out and stay there: weighed anew as a guest stirred by a pixel, the view below the
+// ninth restaurant's first table widened and narrowed by turns between 1.2 and 1.3 for as long as he stood, and left of
+// Copper Kettle's counter and beside the ninth restaurant's first table it swayed by a pixel or two with each stir.
+// Right of that counter, weighed by what the screen showed as it slid, it widened for what came into sight and then
+// narrowed as that went out of it.
+TEST_P(StirringBesideHim, TheViewGoesNoBackAndForth) {
+    constexpr float STAND_SECONDS = 12, TURN = 1e-4f;
+    constexpr size_t GUESTS = 6;
+    LaunchTheCase();
+    if (HasFatalFailure()) return;
+    StockTheCounter();
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    ASSERT_TRUE(game.RunUntil([&] { return counter->customerList.size() >= GUESTS; }, 120)) << "no line forms";
+    CloseWhatComesByItself();
+    game.WalkTo(GetParam().rest);
+    const Camera& camera = *Camera::Main();
+    const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+    // The times that the view turns back on its way out or in, and to a place that it has left.
+    int turns = 0, returns = 0;
+    float lastWidening = camera.widening, lastStep = 0;
+    std::vector<std::pair<Vec2, float>> left{{framing.Goal(), framing.WideningGoal()}};
+    for (int frame = 0; frame < STAND_SECONDS / game.frameSeconds; ++frame) {
+        game.Step();
+        if (const float step = camera.widening - lastWidening; std::abs(step) > TURN) {
+            turns += lastStep * step < 0;
+            lastStep = step;
+        }
+        lastWidening = camera.widening;
+        const std::pair goal{framing.Goal(), framing.WideningGoal()};
+        const auto at = [&](const std::pair<Vec2, float>& was) {
+            return Distance(was.first, goal.first) < 1 && std::abs(was.second - goal.second) < 0.001f;
+        };
+        if (!at(left.back())) {
+            returns += std::ranges::any_of(left, at);
+            left.push_back(goal);
+        }
+    }
+    EXPECT_EQ(turns, 0) << "the view widened and narrowed by turns under a chef who stood";
+    std::string places;
+    for (const auto& [goal, wider] : left) places += Format(" {0:F1},{1:F1} x{2:F3}", goal.x, goal.y, wider);
+    EXPECT_EQ(returns, 0) << "the view went back to where it had left:" << places;
+    EXPECT_GT(camera.widening, 1) << "the view never widened for what lies further off";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaterStages, StirringBesideHim,
+    testing::Values(LineCase{"NinthRestaurant_BelowTheFirstTable", NINTH_RESTAURANT, 14, Vec3(4.85f, 0, 8.95f)},
+                    LineCase{"CopperKettle_LeftOfTheCounter", COPPER_KETTLE, 20, Vec3(2.0f, 0, 2.0f)},
+                    LineCase{"NinthRestaurant_AtTheFirstTable", NINTH_RESTAURANT, 14, Vec3(7.15f, 0, 13.6f)},
+                    LineCase{"CopperKettle_RightOfTheCounter", COPPER_KETTLE, 20, Vec3(10.66f, 0, 6.93f)}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(LaterStages, WhatLiesFurtherOff,
                          testing::Values(LineCase{"CopperKettle_AtTheGrill", COPPER_KETTLE, 14, Vec3(6.2f, 0, 12.3f)},
                                          LineCase{"NinthRestaurant_AtTheFirstTables", NINTH_RESTAURANT, 14,

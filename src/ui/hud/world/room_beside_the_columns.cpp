@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <tuple>
 
@@ -134,6 +136,11 @@ constexpr float CLEAR = 1;
 // stirs, as a cashier at her till or a guest in line, a fraction of a pixel in most frames: searched anew in each, the
 // view's search took 0.75 M instructions in each frame of a rest on the busiest stage.
 constexpr float REWEIGH_PIXELS = 2, REWEIGH_SECONDS = 0.25f;
+// Within one rest, what has stirred no further than this many pixels from where it stood as the view took its place
+// moves the view only where that hides less than staying: as the guests in line stirred by a pixel, the view below the
+// ninth restaurant's first table widened and narrowed between 1.2 and 1.3 by turns for as long as the chef stood, and
+// left of Copper Kettle's counter it swayed by a pixel or two with each stir.
+constexpr float STIR_PIXELS = 4;
 
 struct Span {
     float low = 0, high = 0;
@@ -301,6 +308,16 @@ bool HidesNoMoreThan(const std::vector<Weighed>& atHeld, const std::vector<Weigh
         if (hiddenHeld > hiddenGoal || (bitsHeld & ~bitsGoal) != 0) return false;
     }
     return true;
+}
+
+// Whether a view that hides `hidden`, and of what he works at `worked` (`NearestFirst`), hides less than one that hides
+// `than` and `thanWorked`: less of a pad new beside him first, then of what the guide points at, then of his work, the
+// nearest first, and then of the rest in the order in which they come out.
+bool HidesLess(const Hidden& hidden, uint64_t worked, const Hidden& than, uint64_t thanWorked) {
+    const auto order = [](const Hidden& of, uint64_t bits) {
+        return std::tuple(of[FRESH], of[GUIDED], bits, of[WORKED], of[REST], of[SEEN], of[MODEL], of[LINE], of[BEYOND]);
+    };
+    return order(hidden, worked) < order(than, thanWorked);
 }
 
 // The spots' boxes as they show with the view drawn `wider` times as wide about the screen's middle, from those that
@@ -615,6 +632,7 @@ void RoomBesideTheColumns::LateUpdate() {
         _widening = _wideningGoal = 1;
         _forWhatHeSees = 0;
         _atRest = _slowly = false;
+        _sightAtRest = Rect{};
         Apply(*camera);
     }
     // A step taken before the view had come to rest beside him is no short step from a rest: held then, the view kept a
@@ -643,6 +661,7 @@ void RoomBesideTheColumns::LateUpdate() {
         _forWhatHeSees = 0;
     }
     if (moving || !framesHim) _atRest = _slowly = false;
+    if (moving) _sightAtRest = Rect{};
     if (_atRest && ShownGuide() != _guideAtRest) _slowly = true;
     // A mark that the arrow comes to point at while he stands, where it pointed at none as the view came to rest, is
     // framed from then on, slowly, as another step is: left out, the machine's spot that the guide led to on Copper
@@ -668,6 +687,7 @@ void RoomBesideTheColumns::LateUpdate() {
         const bool led = _lead != Vec2(0);
         if (led) camera->transform->SetPosition(pose - InTheWorld(*camera, _lead));
         camera->widening = 1;
+        NoteWhatTheViewShows();
         float seen = _forWhatHeSees;
         _goal = NeededShift(*camera, _wideningGoal, seen);
         if (_forWhatHeSees == 0 && glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _forWhatHeSees = seen;
@@ -695,6 +715,14 @@ void RoomBesideTheColumns::LateUpdate() {
         _slowly = false;
         _guideAtRest = ShownGuide();
     }
+}
+
+void RoomBesideTheColumns::NoteWhatTheViewShows() {
+    const Vec2 screen = Screen::Size();
+    const Rect shows{-_shift.x, -_shift.y, screen.x, screen.y};
+    _sightAtRest = _sightAtRest.width <= 0 ? shows
+                                           : Rect::FromMinMax(glm::min(_sightAtRest.Min(), shows.Min()),
+                                                              glm::max(_sightAtRest.Max(), shows.Max()));
 }
 
 bool RoomBesideTheColumns::NoteWhatTheArrowPointsAt(const Camera& camera, Vec3 feet) {
@@ -746,7 +774,8 @@ void RoomBesideTheColumns::NoteThePadsSeenWhole(const Camera& camera) {
 const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
-    const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+    // What he sees: all that the view has shown at this rest, where that shows now.
+    const Rect screen{_sightAtRest.x + _shift.x, _sightAtRest.y + _shift.y, _sightAtRest.width, _sightAtRest.height};
     const Rect widest = Rect::FromMinMax(screen.Center() - screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f,
                                          screen.Center() + screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f);
     std::vector<Spot>& spots = PerRun<std::vector<Spot>>();
@@ -922,7 +951,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // him, from where his feet show, so that the view's own slide towards the shift found moves none of them.
 struct RoomBesideTheColumns::Weighing {
     const RoomBesideTheColumns* by = nullptr;
-    std::vector<Spot> spots;
+    // The spots as last weighed, and as they were when the view took the goal.
+    std::vector<Spot> spots, atGoal;
     std::vector<Rect> columns, foot;
     Rect top;
     Vec2 screen{0}, framed{0};
@@ -948,22 +978,24 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
         return box;
     };
     Weighing& last = PerRun<Weighing>();
-    // Each spot as it was weighed, its box moved no further than a little.
-    const auto spotsStayed = [&] {
-        return std::ranges::equal(last.spots, spots, [&](const Spot& was, Spot is) {
+    // Each spot as it was weighed, its box moved no further than `by` pixels.
+    const auto spotsStayed = [&](const std::vector<Spot>& weighed, float by) {
+        return std::ranges::equal(weighed, spots, [&](const Spot& was, Spot is) {
             is.onScreen = fromHisFeet(is.onScreen);
-            const bool moved = !near(was.onScreen.Min(), is.onScreen.Min(), REWEIGH_PIXELS) ||
-                               !near(was.onScreen.Max(), is.onScreen.Max(), REWEIGH_PIXELS);
+            const bool moved =
+                !near(was.onScreen.Min(), is.onScreen.Min(), by) || !near(was.onScreen.Max(), is.onScreen.Max(), by);
             is.onScreen = was.onScreen;
             return !moved && was == is;
         });
     };
-    const bool same = last.by == this && Time::UnscaledNow() - last.at < REWEIGH_SECONDS && last.screen == screen &&
-                      last.feet == feet && near(last.framed, onScreen - _shift, 0.01f) &&
-                      last.shortStep == _shortStep && (!_shortStep || last.widening == _widening) &&
-                      last.forWhatHeSees == forWhatHeSees && last.columns == HudClearance::SideColumns() &&
-                      last.foot == HudClearance::FootButtons() && last.top == HudClearance::TopButtons() &&
-                      last.banner == HudClearance::BannerLine(screen) && spotsStayed();
+    // Nothing but what stands beside him has stirred, or the time to weigh it again has come.
+    const bool sameRest = last.by == this && last.screen == screen && last.feet == feet &&
+                          near(last.framed, onScreen - _shift, 0.01f) && last.shortStep == _shortStep &&
+                          (!_shortStep || last.widening == _widening) && last.forWhatHeSees == forWhatHeSees &&
+                          last.columns == HudClearance::SideColumns() && last.foot == HudClearance::FootButtons() &&
+                          last.top == HudClearance::TopButtons() && last.banner == HudClearance::BannerLine(screen);
+    const bool same =
+        sameRest && Time::UnscaledNow() - last.at < REWEIGH_SECONDS && spotsStayed(last.spots, REWEIGH_PIXELS);
     const Vec2 now{onScreen.x - screen.x / 2, _shift.y};
     // What the shift found hides must not have grown as what it weighs moved a little: a guest who stirred at the
     // counter could come under a column's edge.
@@ -975,11 +1007,28 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
         return (worked & ~last.worked) != 0;
     };
     if (!same || hidesMore()) {
+        const Vec2 wasGoal = last.goal;
+        const float wasWidening = last.wideningGoal, wasAfter = last.forWhatHeSeesAfter;
         last.by = this;
         last.forWhatHeSees = forWhatHeSees;
         last.goal = SearchedShift(camera, spots, last.wideningGoal, forWhatHeSees);
         last.hidden = HiddenWith(spots, now, last.goal, last.wideningGoal, last.worked);
         last.forWhatHeSeesAfter = forWhatHeSees;
+        // Where only what stands beside him has stirred since the view took its goal, it stays unless going on hides
+        // less (`STIR_PIXELS`). Held for a short step, it goes where he stands on the screen, which moves with it.
+        const bool stirred = sameRest && !_shortStep && spotsStayed(last.atGoal, STIR_PIXELS);
+        uint64_t stayingWorked = 0;
+        const Hidden staying = stirred ? HiddenWith(spots, now, wasGoal, wasWidening, stayingWorked) : Hidden{};
+        if (stirred && !HidesLess(last.hidden, last.worked, staying, stayingWorked)) {
+            last.goal = wasGoal;
+            last.wideningGoal = wasWidening;
+            last.forWhatHeSeesAfter = wasAfter;
+            last.hidden = staying;
+            last.worked = stayingWorked;
+        } else {
+            last.atGoal.assign(spots.begin(), spots.end());
+            for (Spot& spot : last.atGoal) spot.onScreen = fromHisFeet(spot.onScreen);
+        }
         last.spots.assign(spots.begin(), spots.end());
         for (Spot& spot : last.spots) spot.onScreen = fromHisFeet(spot.onScreen);
         last.columns = HudClearance::SideColumns();
