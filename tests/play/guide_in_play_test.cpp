@@ -822,8 +822,9 @@ class GuideAtRest : public Play, public testing::WithParamInterface<Stretch> {};
 // A new player on a later stage, who rests a few seconds after each errand, never sees the guide go back and forth
 // between two things: cups flying from a table into his hands and on into the bin beside it sent him to the bin and
 // back to the pad with each cup; a guest who found the counter empty for a few frames sent a chef who held the packing
-// table's food to the money and back; and where the pile that the arrow stood over left the sight for a moment, the
-// arrow jumped to another pile out of sight and back.
+// table's food to the money and back; where the pile that the arrow stood over left the sight for a moment, the
+// arrow jumped to another pile out of sight and back; and on Clocktower, as the pile that it led to was picked up and
+// more dropped onto it, "Pick up the money" went for a few frames and came back, over and over.
 TEST_P(GuideAtRest, GoesNotBackAndForth) {
     constexpr float REST_SECONDS = 4;
     constexpr int SETTLED_FRAMES = 15, BACK_WITHIN = 90;
@@ -860,7 +861,8 @@ TEST_P(GuideAtRest, GoesNotBackAndForth) {
             const auto either = [&](std::string_view one, std::string_view other) {
                 return (between.step == one && back.step == other) || (between.step == other && back.step == one);
             };
-            return either("PickUp_Money", "PickUp_Money") || either("Put_It_PackageTable", "PickUp_Money");
+            return either("PickUp_Money", "PickUp_Money") || either("Put_It_PackageTable", "PickUp_Money") ||
+                   (between.step.empty() && back.step == "PickUp_Money");
         });
     };
     while (bot.Seconds() < GetParam().seconds) {

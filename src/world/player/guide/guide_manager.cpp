@@ -650,7 +650,11 @@ GuideManager::QueueHint GuideManager::NextBoxHint(double waited) {
 }
 
 GuideManager::QueueHint GuideManager::NextMoneyHint() {
-    if (_pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
+    // Once the pile led to is picked up, as by a chef who stands by it while more drops onto it, it looks again at
+    // once: waiting for the next look, the hint went for a few frames and came back, over and over.
+    const bool isLedToGone =
+        _pileToPickUp && (!_pileToPickUp->gameObject->ActiveInHierarchy() || !_pileToPickUp->HasMoney());
+    if (isLedToGone || _pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
         _pileLookedAt = Time::Now();
         _pileToPickUp = PileToPickUp(_pileToPickUp);
     }
