@@ -32,12 +32,13 @@ double Median(std::vector<double> values) {
     return values.at(values.size() / 2);
 }
 
-// Both runs without drawing, and the higher of their peaks.
+// Both runs without drawing, and the higher of their peaks; beside them, the growth with the game's trims held back.
 void Simulation(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const Figures simulation = RunInChild("simulate"), growth = RunInChild("grow");
         Publish(state, simulation);
         Publish(state, growth);
+        Publish(state, RunInChild("grow", {"untrimmed"}));
         state.counters["peak_mb"] = std::max(simulation.at("sim_peak_mb"), growth.at("grow_peak_mb"));
     }
 }

@@ -775,6 +775,8 @@ struct Trim {
     double beforeMb, afterMb;
 };
 std::vector<Trim>* trims = nullptr;
+// Off, the game's trims hand nothing back, so that the resident size counts every page that the heap has used.
+bool isTrimming = true;
 
 // From here on, the kernel's peak resident size (VmHWM) counts from the resident size now.
 void RestartPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -782,10 +784,13 @@ void RestartPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // Plays four hours at a coarser frame, switching stages fifty times, between the busiest stage and its neighbour. The
 // game hands the free pages of its heap back after a stage is unloaded (SystemMemory::Trim), so the resident size at
 // an hour's end also tells how many pages of free heap lay whole at the last trim; the peak of each hour does not
-// depend on it.
-void Grow() {
+// depend on it. Without `trimming`, the game's trims are held back and the figures are named "untrimmed_...": the
+// resident size then grows only by what the switches leave in use or spread over pages not touched before.
+void Grow(bool trimming) {
     constexpr int SWITCHES = 50, HOURS = 4;
     constexpr float FRAME_SECONDS = 1 / 20.f, BETWEEN_SWITCHES = HOURS * HOUR / (SWITCHES + 1);
+    const std::string kind = trimming ? "" : "untrimmed_";
+    isTrimming = trimming;
     BusyGame busy(FRAME_SECONDS);
     GameDriver& game = busy.game;
     Bot& bot = *busy.bot;
@@ -809,22 +814,22 @@ void Grow() {
         const double hourPeakMb = ResidentMb("VmHWM");
         peakMb = std::max(peakMb, hourPeakMb);
         if (hour == 1) firstHourMb = ResidentMb("VmRSS"), firstHourPeakMb = hourPeakMb;
-        Report(fmt::format("resident_mb_hour_{}", hour), ResidentMb("VmRSS"));
-        Report(fmt::format("resident_peak_mb_hour_{}", hour), hourPeakMb);
+        Report(fmt::format("{}resident_mb_hour_{}", kind, hour), ResidentMb("VmRSS"));
+        Report(fmt::format("{}resident_peak_mb_hour_{}", kind, hour), hourPeakMb);
         // What of the heap the game holds, and what it has given back to the allocator, which keeps it.
         const struct mallinfo2 heap = mallinfo2();
-        Report(fmt::format("heap_in_use_mb_hour_{}", hour), static_cast<double>(heap.uordblks) / (1 << 20));
-        Report(fmt::format("heap_free_mb_hour_{}", hour), static_cast<double>(heap.fordblks) / (1 << 20));
+        Report(fmt::format("{}heap_in_use_mb_hour_{}", kind, hour), static_cast<double>(heap.uordblks) / (1 << 20));
+        Report(fmt::format("{}heap_free_mb_hour_{}", kind, hour), static_cast<double>(heap.fordblks) / (1 << 20));
     }
     trims = nullptr;
-    Report("stage_switches", switches);
-    Report("growth_mb", ResidentMb("VmRSS") - firstHourMb);
-    Report("peak_growth_mb", ResidentMb("VmHWM") - firstHourPeakMb);
-    Report("grow_peak_mb", peakMb);
-    Report("heap_trims", static_cast<double>(trimmed.size()));
+    Report(kind + "stage_switches", switches);
+    Report(kind + "growth_mb", ResidentMb("VmRSS") - firstHourMb);
+    Report(kind + "peak_growth_mb", ResidentMb("VmHWM") - firstHourPeakMb);
+    Report(kind + "grow_peak_mb", peakMb);
+    Report(kind + "heap_trims", static_cast<double>(trimmed.size()));
     if (!trimmed.empty()) {
-        Report("trimmed_mb_first", trimmed.front().beforeMb - trimmed.front().afterMb);
-        Report("trimmed_mb_last", trimmed.back().beforeMb - trimmed.back().afterMb);
+        Report(kind + "trimmed_mb_first", trimmed.front().beforeMb - trimmed.front().afterMb);
+        Report(kind + "trimmed_mb_last", trimmed.back().beforeMb - trimmed.back().afterMb);
     }
 }
 
@@ -908,7 +913,7 @@ extern "C" int malloc_trim(size_t pad) {
     static const auto trim = reinterpret_cast<int (*)(size_t)>(dlsym(RTLD_NEXT, "malloc_trim"));
     if (!trims) return trim(pad);
     const double before = ResidentMb("VmRSS");
-    const int result = trim(pad);
+    const int result = isTrimming ? trim(pad) : 0;
     trims->push_back({before, ResidentMb("VmRSS")});
     return result;
 }
@@ -931,7 +936,7 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
     else if (run == "fingerprint")
         Fingerprinted(std::stof(argument(0)));
     else if (run == "grow")
-        Grow();
+        Grow(arguments.empty() || argument(0) != "untrimmed");
     else if (run == "switches")
         Switches(std::stoi(argument(0)), arguments.size() > 1 ? std::stof(argument(1)) : 20);
     else if (run == "crowd")
