@@ -326,6 +326,14 @@ Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationS
     const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW, spec.stageId);
     const Ref<SpotTrigger> spot = AddSpotTrigger(body.object, pickup, spec.stageId);
     ReachOnForOneWhoHeadsOnto(*spot, *mark, spec.stageId);
+    // A chef who stands against its front between the mark and the end nearer its food, or against that end, stands at
+    // the machine as a player sees it: stopped beside the food, the ring at his feet clear of the mark, he picked up
+    // nothing and needed a second step. The line lies between the food and the front, so that it takes him neither out
+    // in front nor behind the machine.
+    const float beside = (MACHINE_OUTPUT.z + MACHINE_SIZE.z / 2) / 2;
+    spot->besideFrom = {pickup.x, 0, beside};
+    spot->besideTo = {MACHINE_SIZE.x / 2, 0, beside};
+    mark->GetComponent<SeenPastThePlayer>()->spot = spot;
     machine->machineBoxCollider = spot;
     machine->boxColliderPosition = machine->machineBoxCollider->center;
     machine->ShowGrade(0);

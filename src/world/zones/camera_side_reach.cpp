@@ -72,15 +72,33 @@ bool PadTrigger::Takes(const Solid& body, Vec3 heading) const {
 
 Vec3 HeadingAtRest(Vec3 facing) { return !Singletons::joystick() || Area::HasLetGo() ? facing : Vec3(0); }
 
+std::optional<Solid> SpotTrigger::BesideSolid() const {
+    if (besideFrom == besideTo) return std::nullopt;
+    Solid own = ShapeSolid();
+    own.center = transform->TransformPoint(WithY(besideFrom, center.y));
+    const Vec3 along = transform->TransformDirection(besideTo - besideFrom);
+    return CameraSideReach{.towardsCamera = glm::normalize(along), .reach = glm::length(along)}.Stretched(own);
+}
+
 Bounds SpotTrigger::ReachBounds() const {
-    if (headedFor.reach <= cameraSide.reach) return WorldBounds();
-    return headedFor.Stretched(ShapeSolid()).WorldBounds();
+    Bounds reach =
+        headedFor.reach <= cameraSide.reach ? WorldBounds() : headedFor.Stretched(ShapeSolid()).WorldBounds();
+    if (const std::optional<Solid> beside = BesideSolid()) {
+        const Bounds more = beside->WorldBounds();
+        reach.Encapsulate(more.min);
+        reach.Encapsulate(more.max);
+    }
+    return reach;
 }
 
 bool SpotTrigger::Touches(const Solid& visitor) const { return Takes(visitor, HeadingAtRest(visitor.axes[2])); }
 
+// The floor beside the mark takes only a chef who stops there, as the longer reach does: one on his way past the
+// machine's end, from the counter to the tables, kept walking with his hands filled.
 bool SpotTrigger::Takes(const Solid& body, Vec3 heading) const {
+    const std::optional<Solid> beside = BesideSolid();
     return cameraSide.Touches(ShapeSolid(), body) ||
+           (beside && glm::length(WithY(heading, 0)) > 0 && beside->Touches(body)) ||
            (headedFor.reach > cameraSide.reach && HeadsOnto(headedFor, ShapeSolid(), body, heading));
 }
 

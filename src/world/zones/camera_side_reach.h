@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "engine/physics/collider.h"
 
@@ -95,7 +96,13 @@ class SpotTrigger : public ReachingTowardsTheCamera<CapsuleCollider> {
 public:
     // It reaches no further than `cameraSide` where this reaches no further.
     CameraSideReach headedFor;
+    // The floor beside its mark that it takes in as well, for a chef who has stopped there: as far as its radius
+    // reaches from the line between these two points of its object's space, the same where it takes in none. A chef who
+    // stands against a machine between its mark and the end by its food stands at the machine.
+    Vec3 besideFrom{0}, besideTo{0};
 
+    // Where it takes in that floor, or nothing.
+    std::optional<Solid> BesideSolid() const;
     Bounds ReachBounds() const override;
     bool Touches(const Solid& visitor) const override;
     // Whether it takes a chef whose body is `body` and who heads along `heading` on the floor, whichever way his body

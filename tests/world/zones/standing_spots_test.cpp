@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "content/models/facilities/service.h"
 #include "content/models/facilities/style.h"
 #include "content/models/items/currency.h"
 #include "content/models/people/person.h"
@@ -627,6 +628,48 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
         }
     });
     EXPECT_GT(marks, 100);
+}
+
+// A chef who stops against a machine's front between its mark and the end nearer its food, or against that end as far
+// back as the food, stands at the machine as a player sees it, and picks up there: stopped beside the food, the ring at
+// his feet clear of the mark, he picked up nothing and needed a second step. One on his way past takes nothing there.
+TEST_F(StandingSpots, AMachineServesAChefBesideItsMarkAlongItsFrontAndItsEnd) {
+    constexpr float SHARES[] = {0.25f, 0.5f, 0.75f, 1};
+    int points = 0, missed = 0;
+    ForEveryBuiltStage([&](const StageFile& file, const BuiltStage& built, Vec3) {
+        for (const auto& [name, piece] : built.pieces) {
+            for (const Ref<CoffeeMachine>& machine :
+                 piece.place->gameObject->GetComponentsInChildren<CoffeeMachine>(true)) {
+                const Ref<SpotTrigger> spot = machine->machineBoxCollider.As<SpotTrigger>();
+                const float mark = spot->center.x;
+                // His body against its front, and against the end by its food, which stands half way back.
+                const float front = MACHINE_SIZE.z / 2 + PLAYER_BODY_RADIUS,
+                            end = MACHINE_SIZE.x / 2 + PLAYER_BODY_RADIUS;
+                ASSERT_GT(end, mark);
+                std::vector<std::pair<Vec3, std::string>> stands;
+                for (const float share : SHARES) {
+                    stands.push_back({{mark + (end - mark) * share, 0, front},
+                                      Format("against its front, {0} of the way from its mark to its end", share)});
+                    stands.push_back({{end, 0, front + (MACHINE_OUTPUT.z - front) * share},
+                                      Format("against its end, {0} of the way back to its food", share)});
+                }
+                for (const auto& [local, where] : stands) {
+                    const Vec3 at = WithY(spot->transform->TransformPoint(local), 0);
+                    const bool taken = Taken(at, {spot}, -spot->transform->Forward());
+                    ++points;
+                    missed += !taken;
+                    EXPECT_TRUE(taken) << file.fileName << ": the spot of " << name << " does not take a chef at "
+                                       << Text(at) << ", " << where;
+                    if (!spot->cameraSide.Touches(spot->ShapeSolid(), PlayerAt(at)))
+                        EXPECT_FALSE(Taken(at, {spot}, Vec3(0)))
+                            << file.fileName << ": the spot of " << name << " takes a chef on his way past at "
+                            << Text(at) << ", " << where;
+                }
+            }
+        }
+    });
+    EXPECT_GT(points, 100);
+    EXPECT_EQ(missed, 0) << "of " << points;
 }
 
 // Calls `check` for each mark at which a station of a built stage is worked, with the furniture that it lies beside and

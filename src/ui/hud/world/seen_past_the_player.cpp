@@ -37,10 +37,11 @@ void SeenPastThePlayer::Update() {
     const Rect onScreen = mark->OnScreen(*camera), player = ClearOfThePlayer::PlayerOnScreen(*camera);
     const Vec3 feet = WithY(CurPlayer().transform->Position(), 0);
     const Solid disc{.center = WithY(transform->Position(), 0), .radius = touch};
+    const Vec3 heading = HeadingAtRest(CurPlayer().transform->Forward());
     const bool isTouched =
         cameraSide.Touches(disc, {.center = feet}) ||
-        (headedFor.reach > cameraSide.reach &&
-         HeadsOnto(headedFor, disc, {.center = feet}, HeadingAtRest(CurPlayer().transform->Forward())));
+        (spot && spot->Takes(CurPlayer().GetComponent<Collider>()->WorldSolid(), heading)) ||
+        (headedFor.reach > cameraSide.reach && HeadsOnto(headedFor, disc, {.center = feet}, heading));
     const bool isCovered = onScreen.Overlaps(player), isShort = !isTouched && isCovered;
     const Vec2 size = camera->PixelSize();
     const float head = player.y + player.height * BELOW_THE_HEAD;

@@ -31,6 +31,8 @@ public:
     float touch = 0.95f;
     // How much further its spot takes him on the camera's side, and how much further still while he heads onto it.
     CameraSideReach cameraSide, headedFor;
+    // The floor beside it that its spot takes in as well, where there is any.
+    Ref<SpotTrigger> spot;
     LINKS(edge, whole, rim, overTheHead)
 
     void Update() override;
