@@ -164,8 +164,9 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                     TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f,
                     POINTER_MARGIN = 5;
     // More than 45 degrees off the pointer's way is another way: hanging over a target across the screen from the chef,
-    // square to the pointer, it was read as a second arrow pointing elsewhere.
-    const float AGAINST = std::cos(glm::radians(45.f));
+    // square to the pointer, it was read as a second arrow pointing elsewhere. Where the pointer leads round a pad or a
+    // mat on a walk that is otherwise straight, it may stand square to the arrow, though not point back against it.
+    const float AGAINST = std::cos(glm::radians(45.f)), AGAINST_ROUND = -0.2f;
     const Stretch& what = GetParam();
     game.screenSize = {540, 960};
     game.frameSeconds = 1 / 30.f;
@@ -368,13 +369,17 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             if (named && arrow->Roll() != 0 && chefsDistance > AT_THE_TARGET &&
                 OffTheRoundIn(*named, tip) > MOST_OFF_WHAT_IT_NAMES)
                 fault("the tip stood over 60 px off what it names" + step, where);
-            // Along a walk that bends, or leads round a pad or a mat, the pointer shows the walk.
-            if (points && !WalkBends(arrow->transform->Position()) &&
-                !WalkCrossesWhatActs(arrow->transform->Position())) {
+            // Along a walk that bends the pointer shows the walk, and round a pad or a mat its way round.
+            if (points && !WalkBends(arrow->transform->Position())) {
                 const Vec2 chef =
                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
-                if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < AGAINST)
-                    fault("the arrow pointed another way than the pointer" + step, where);
+                const bool isRound = WalkCrossesWhatActs(arrow->transform->Position());
+                if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) <
+                    (isRound ? AGAINST_ROUND : AGAINST))
+                    fault(std::string(isRound ? "the arrow pointed against the pointer"
+                                              : "the arrow pointed another way than the pointer") +
+                              step,
+                          where);
             }
         }
 
