@@ -200,6 +200,16 @@ protected:
         return cheapest;
     }
 
+    // Both offices built, the guide at the drive-through's pad, and no money lying about.
+    void OpenBothOfficesWithNoPiles() {
+        constexpr int STEPS_TO_BOTH_OFFICES = 9;
+        game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
+        AwaitCalm();
+        ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+        for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+            for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    }
+
     // What the cheapest level that the player's upgrade office sells asks for.
     static int CheapestLevelOfTheUpgradeOffice() {
         int cheapest = 0;
@@ -1029,17 +1039,12 @@ TEST_F(FirstStage, ALessonsStepGivesWayToAPadThatTheWalletOrThePilesWouldPay) {
 // Short of the cashier that the guide leads to, the guide says to earn the money until the takings lying about would
 // pay it, and then leads to them at once, though no pile alone would: the till's takings count with the tables' tips.
 TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
-    constexpr int STEPS_TO_BOTH_OFFICES = 9;
-    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
-    AwaitCalm();
-    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
     // The till's takings and the tips on two tables.
     std::vector<Ref<MoneyArea>> piles{Game().Objects().zoneCounters[0].at(0)->moneyArea};
     for (const Ref<Table>& table : Game().Objects().zoneTables[0])
         if (table->gameObject->ActiveInHierarchy() && piles.size() < 3) piles.push_back(table->moneyArea);
     ASSERT_EQ(piles.size(), 3u);
-    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
-        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
     const int price = CheapestPriceOnSale();
     ASSERT_GT(price, 0);
     const int held = price / 3;
@@ -1061,12 +1066,7 @@ TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
 // A pile whose money leaves the wallet short of the pad that a step waits to be paid, though not with a level's money
 // that is held until its claim, leads nowhere new: the pad takes only the money in sight.
 TEST_F(FirstStage, APilePickedUpLeadsToTheStepsPadOnlyWithTheMoneyInSight) {
-    constexpr int STEPS_TO_BOTH_OFFICES = 9;
-    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
-    AwaitCalm();
-    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
-    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
-        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
     // The step shows only once the wallet pays the cheapest pad on sale.
     Ref<PayArea> pad;
     for (const Ref<PayArea>& each : FindObjectsOfType<PayArea>())
@@ -1113,12 +1113,7 @@ TEST_F(FirstStage, APilePickedUpLeadsToTheStepsPadOnlyWithTheMoneyInSight) {
 // upgrade office sells, the guide leads to it: a player who saved for the office's speed was told only to earn, while
 // his takings lay by the till. Not while the wallet pays that level already, nor while the pile falls short of it.
 TEST_F(FirstStage, ThePilesThatPayAnOfficesLevelAreLedTo) {
-    constexpr int STEPS_TO_BOTH_OFFICES = 9;
-    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
-    AwaitCalm();
-    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
-    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
-        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
     const int pad = CheapestPriceOnSale(), level = CheapestLevelOfTheUpgradeOffice();
     pile->SetMoneyCount(level / 2);
