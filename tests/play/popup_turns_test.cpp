@@ -43,6 +43,7 @@
 #include "features/staff/staff_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
+#include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
@@ -1139,33 +1140,43 @@ TEST_F(ByItself, TheStaffScreenThatTheOfficesBuildingOpensLetsTheNextDragWalkThe
     }
 }
 
-// The player's panel, opened by the upgrade office as it is built or by its mat, goes as the walk that the player
-// begins from there takes the chef off: it lay over the lower half of the world, round the walk, until he had left the
-// mat.
-TEST_F(ByItself, ThePlayersPanelGoesAsTheChefWalksOffFromTheOffice) {
-    constexpr int UPGRADE_OFFICE_ON_SALE = 8;
-    for (const bool asBuilt : {true, false}) {
-        SCOPED_TRACE(asBuilt ? "as the office is built" : "on its mat");
-        game.Kill();
-        game.Launch(saves::StepsDone(UPGRADE_OFFICE_ON_SALE + (asBuilt ? 0 : 1)).WithMoney(1000).WithoutGuide());
-        DISManager::Stop();
-        AwaitCalm();
-        if (asBuilt)
-            game.StandOn(game.Find<PlayerUpgradeAreaOpenArea>());
-        else
-            game.StandOn(game.Find<PlayerUpgradeArea>());
-        ASSERT_TRUE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, 20)) << "the office opened nothing";
-        game.RunFor(2);
-        const Vec3 from = ChefAt();
-        Begin(Way::Thumb, false);
-        game.RunFor(0.25f);
-        EXPECT_FALSE(Hud().IsUpgradePanelOpen())
-            << "the panel stayed as he walked, " << Distance(ChefAt(), from) << " m from where he stood";
-        game.RunFor(0.5f);
-        End(Way::Thumb);
-        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
-        EXPECT_FALSE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, 2)) << "it came back";
-    }
+// The panel at the foot of the screen that an office opens as it is built or from its mat, the player's or, where the
+// staff are hired there, the staff's, goes as the walk that the player begins from there takes the chef off: it lay
+// over the lower half of the world, round the walk, until he had left the mat.
+TEST_F(ByItself, AnOfficesPanelGoesAsTheChefWalksOffFromTheOffice) {
+    constexpr int STAFF_OFFICE_ON_SALE = 7, UPGRADE_OFFICE_ON_SALE = 8;
+    const struct {
+        std::string office;
+        int onSale;
+        std::function<Ref<GameObject>()> pad, mat;
+    } offices[] = {
+        {"the upgrade office", UPGRADE_OFFICE_ON_SALE,
+         [this] { return game.Find<PlayerUpgradeAreaOpenArea>()->gameObject; },
+         [this] { return game.Find<PlayerUpgradeArea>()->gameObject; }},
+        {"the staff office", STAFF_OFFICE_ON_SALE, [this] { return game.Find<HRUpgradeAreaOpenArea>()->gameObject; },
+         [this] { return game.Find<HRUpgradeArea>()->gameObject; }},
+    };
+    for (const auto& [office, onSale, pad, mat] : offices)
+        for (const bool asBuilt : {true, false}) {
+            SCOPED_TRACE(office + (asBuilt ? ", as it is built" : ", on its mat"));
+            game.Kill();
+            game.Launch(saves::StepsDone(onSale + (asBuilt ? 0 : 1)).WithMoney(1000).WithoutGuide());
+            DISManager::Stop();
+            AwaitCalm();
+            ASSERT_TRUE(Game().Switches().UsesHiredWorkers());
+            game.StandOn(asBuilt ? pad() : mat());
+            ASSERT_TRUE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, 20)) << "the office opened nothing";
+            game.RunFor(2);
+            const Vec3 from = ChefAt();
+            Begin(Way::Thumb, false);
+            game.RunFor(0.25f);
+            EXPECT_FALSE(Hud().IsUpgradePanelOpen())
+                << "the panel stayed as he walked, " << Distance(ChefAt(), from) << " m from where he stood";
+            game.RunFor(0.5f);
+            End(Way::Thumb);
+            EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+            EXPECT_FALSE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, 2)) << "it came back";
+        }
 }
 
 // An ad break waits a while of play after the staff screen that the player opened himself and closed, by its button

@@ -94,6 +94,10 @@ void HRUpgradeArea::OpenUI() {
     } else {
         Hud().Area<UpgradePanels>().HRUpgradeUIOpen(zone);
     }
+    if (!Hud().IsUpgradePanelOpen()) return;
+    StopRoutine("WalkOn");
+    StartRoutine("WalkOn",
+                 MatStep::GoesOnceWalkedOn([] { return Hud().IsUpgradePanelOpen(); }, {this, [this] { CloseUI(); }}));
 }
 
 void HRUpgradeArea::CloseUI() {

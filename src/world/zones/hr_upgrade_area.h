@@ -14,6 +14,7 @@ public:
     Ref<Transform> staffSpawnTransform;
     LINKS(staffSpawnTransform)
 
+    // The upgrade panel of its zone, where staff are hired here, until he walks on from where it found him.
     void OpenUI();
     void CloseUI();
     // Unless forced, these open the screen once for each visit.
