@@ -886,9 +886,9 @@ TEST_F(AdObjects, AShownTagGivesWayToAPadsPriceThatComesUnderIt) {
     EXPECT_GT(tag->OnScreen(camera).width, 0) << "the tag stays hidden once the pad has gone";
 }
 
-// A tag that lies over the chef on the screen, as over the head of one who passes in front of the offer, fades for him
-// to show through, as the other labels over the world do: on the first restaurant the ride's "Watch ad 180%" hung over
-// his head. Once he has walked off, it shows whole again.
+// A tag that lies over the chef on the screen, as behind the head of one who passes in front of the offer, fades, as
+// the other labels over the world do: whole, with him painted over it, the ride's "Watch ad 180%" read as "0%" beside
+// his hat, and the two read as one tangle. Once he has walked off, it shows whole again.
 TEST_F(AdObjects, ATagOverTheChefFadesForHim) {
     Launch();
     const Camera& camera = *Camera::Main();

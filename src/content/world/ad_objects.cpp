@@ -74,8 +74,9 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     const Ref<HiddenUnderTheHud> kept = offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
     kept->slides = kept->givesWay = true;
     kept->keepsApart = FloorOffer::TAGS_APART;
-    // Drawn over everything, it fades over the chef who passes in front of it or behind it, for him to show through; it
-    // gives way to a pad's price as told above, and to nothing else that he reads.
+    // Painted under the chef, it fades where he stands over it on the screen, as the labels that stand up do: whole,
+    // its figures showed cut by his hat, "180%" read as "0%" beside his head. It gives way to a pad's price as told
+    // above, and to nothing else that he reads.
     offer->TR_BoostInfoText->gameObject->template AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
     // A tag standing over the floor, so that what it offers does not read as a pad's price.
     const Ref<SpriteRenderer> tag = AddPadIcon(offer->TR_BoostInfoText, "Tag", NamedSprite("Pad/Tile"), TAG_MIDDLE, 1);
