@@ -11,6 +11,7 @@
 #include "features/shop/rolling_offer/rolling_offer_form.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_view.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/session/wallet_set.h"
 #include "platform/app_store.h"
 #include "platform/desktop/store_sheet.h"
@@ -21,6 +22,7 @@
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/popups/tutorial_view.h"
 #include "ui/kit/overlays/simple_toast_message.h"
 
 namespace {
@@ -114,6 +116,13 @@ TEST_F(RollingOffer, ItsFirstShowingLeadsFromTheButtonToTheFirstGiftUntilThatIsC
     game.Step(2);
     EXPECT_NE(button->Parent(), buttonHome) << "lifted above the dim";
     EXPECT_FALSE(game.CanSteer());
+    // It says what a tap on the button does, which its gift and its countdown of days do not, clear of the hand.
+    game.RunFor(1.2f);
+    const Ref<TutorialView> lead = button->Parent()->GetComponentInParent<TutorialView>();
+    ASSERT_TRUE(lead);
+    ASSERT_TRUE(lead->caption->gameObject->ActiveInHierarchy()) << "the lead says nothing";
+    EXPECT_EQ(lead->captionText->Text(), Common::Helper::GetLanguageLocale("TUTORIAL_GIFT_TRAIL_BUTTON"));
+    EXPECT_FALSE(OnScreen(lead->caption->gameObject).Overlaps(OnScreen(lead->handsRect->gameObject)));
 
     game.Tap("RollingOffer");
     game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER); }, 3);

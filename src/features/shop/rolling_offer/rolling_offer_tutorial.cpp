@@ -20,10 +20,14 @@ void RollingOfferTutorialView::PointAtButton() {
     // The offer's countdown under its icon, and the buttons round it, stay in sight.
     const Ref<HudButton> button = Hud().RollingOffer().button;
     PointAtControl(button && button->button ? button->button->transform : _button.element);
+    // The button shows a gift and a countdown of days, which say nothing of what a tap on it does.
+    Say("TUTORIAL_GIFT_TRAIL_BUTTON");
 }
 
 void RollingOfferTutorialView::PointAtGift() {
     Return(_button);
+    // The gift's own button says what it does, and the trail stays clear.
+    Unsay();
     // The gift that is claimable now, which the screen has just laid out.
     const Ref<RollingOfferView> screen = Hud().Popups().ViewOf<RollingOfferView>(EPopupView::ROLLING_OFFER);
     const Ref<RollingOfferForm> gift = screen ? screen->CurOffer : Ref<RollingOfferForm>();
@@ -48,6 +52,7 @@ Routine RollingOfferTutorialView::LiftGiftAtRest(Ref<RollingOfferForm> gift) {
 void RollingOfferTutorialView::Done() {
     StopRoutine("LiftGiftAtRest");
     Return(_gift);
+    Unsay();
     HandHome();
     Finish();
 }
@@ -56,6 +61,7 @@ void RollingOfferTutorialView::Clear() {
     StopRoutine("LiftGiftAtRest");
     Return(_button);
     Return(_gift);
+    Unsay();
     HandHome();
     Close();
 }
