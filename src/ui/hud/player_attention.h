@@ -80,9 +80,10 @@ bool HasJustComeByItself();
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
 // grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
 void LeadsByItself(std::string_view what);
-// A screen that answers the player's own step a moment after it, as a grade's choice once its pad has taken the last
-// coin: he may have looked away meanwhile and walk on, so it lets the controls through as a lead that comes by itself
-// does, until he touches it. Players' drags landed on its buttons about a second after the pad paid.
+// A screen that answers the player's own step a moment after it, as the staff screen that an office opens once the
+// camera has shown it built: he may have looked away meanwhile and walk on, so it lets the controls through as a lead
+// that comes by itself does, until he touches it. Players' drags landed on such a screen a second or more after the pad
+// paid.
 void OpensAfterHisStep(std::string_view what);
 // What a mat or an offer on the floor opens as he stops on it: he sees it come, and a finger that lands on it is its
 // own from the first frame, but he may have stopped there between two drags and mean to walk on, so a drag or a key
