@@ -326,11 +326,12 @@ Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationS
     const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW, spec.stageId);
     const Ref<SpotTrigger> spot = AddSpotTrigger(body.object, pickup, spec.stageId);
     ReachOnForOneWhoHeadsOnto(*spot, *mark, spec.stageId);
-    // A chef who stands against it by its food, at its front between the mark and the end nearer the food, at that end,
-    // or behind the food where its back is open floor, stands at the machine as a player sees it: stopped beside the
-    // food, the ring at his feet clear of the mark, he picked up nothing and needed a second step. The line runs under
-    // the food to that end, and reaches out no further in front than the mark's middle.
-    spot->besideFrom = {MACHINE_OUTPUT.x, 0, MACHINE_OUTPUT.z};
+    // A chef who stands against the half of it where its food stands, at its front, at that end, or behind it where its
+    // back is open floor, stands at the machine as a player sees it: stopped beside the food, the ring at his feet
+    // clear of the mark, he picked up nothing and needed a second step; come up from behind, he slid along its back to
+    // its middle. The line runs through the food from the middle to that end, and reaches out no further in front than
+    // the mark's middle.
+    spot->besideFrom = {0, 0, MACHINE_OUTPUT.z};
     spot->besideTo = {MACHINE_SIZE.x / 2, 0, MACHINE_OUTPUT.z};
     mark->GetComponent<SeenPastThePlayer>()->spot = spot;
     machine->machineBoxCollider = spot;

@@ -630,12 +630,12 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
     EXPECT_GT(marks, 100);
 }
 
-// A chef who stops against a machine by its food, at its front between its mark and the end nearer the food, at that
-// end, or behind the food, stands at the machine as a player sees it, and picks up there: stopped beside the food, the
-// ring at his feet clear of the mark, he picked up nothing and needed a second step. One on his way past takes nothing
-// there.
+// A chef who stops against the half of a machine where its food stands, at its front between its mark and the end
+// nearer the food, at that end, or behind it, stands at the machine as a player sees it, and picks up there: stopped
+// beside the food, the ring at his feet clear of the mark, he picked up nothing and needed a second step. One on his
+// way past takes nothing there.
 TEST_F(StandingSpots, AMachineServesAChefBesideItsMarkAlongItsFrontAndItsEnd) {
-    constexpr float SHARES[] = {0.25f, 0.5f, 0.75f, 1};
+    constexpr std::array SHARES = {0.25f, 0.5f, 0.75f, 1.f};
     int points = 0, missed = 0;
     ForEveryBuiltStage([&](const StageFile& file, const BuiltStage& built, Vec3) {
         for (const auto& [name, piece] : built.pieces) {
@@ -652,8 +652,8 @@ TEST_F(StandingSpots, AMachineServesAChefBesideItsMarkAlongItsFrontAndItsEnd) {
                     const float x = mark + (end - mark) * share;
                     stands.push_back(
                         {{x, 0, front}, Format("against its front, {0} of the way from its mark to its end", share)});
-                    stands.push_back({{mark + (MACHINE_SIZE.x / 2 - mark) * share, 0, -front},
-                                      Format("against its back, {0} of the way from its food to its end", share)});
+                    const float back = MACHINE_SIZE.x / 2 * (share * SHARES.size() - 1) / (SHARES.size() - 1);
+                    stands.push_back({{back, 0, -front}, Format("against its back, {0} m from its middle", back)});
                     stands.push_back({{end, 0, front + (MACHINE_OUTPUT.z - front) * share},
                                       Format("against its end, {0} of the way back to its food", share)});
                 }
