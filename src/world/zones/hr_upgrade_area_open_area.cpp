@@ -47,10 +47,6 @@ void HRUpgradeAreaOpenArea::OnPresented() {
     PutOnDuty(stage.productWorkers, bonus.fromProducts);
 }
 
-void HRUpgradeAreaOpenArea::ClosePanel() {
-    if (Game().Switches().UsesHiredWorkers()) hrUpgradeArea->CloseUI();
-}
-
 void HRUpgradeAreaOpenArea::OpenPanel() {
     const RemoteSwitches& switches = Game().Switches();
     if (switches.UsesHiredWorkers()) {

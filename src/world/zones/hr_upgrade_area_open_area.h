@@ -20,5 +20,4 @@ protected:
     void OnPresented() override;
     void OpenPanel() override;
     // The staff screen has its own close button.
-    void ClosePanel() override;
 };

@@ -25,12 +25,9 @@ protected:
     void Build() override;
     void OnPresented() override;
     virtual void OpenPanel() = 0;
-    // As the player walking off the office's spot does.
-    virtual void ClosePanel() = 0;
 
 private:
     Routine OpenOnceBack();
-    bool IsPlayerOnTheSpot() const;
 
     bool _opensPanel = true;
 };

@@ -19,5 +19,3 @@ void PlayerUpgradeAreaOpenArea::Build() {
 }
 
 void PlayerUpgradeAreaOpenArea::OpenPanel() { playerUpgradeArea->OpenUI(); }
-
-void PlayerUpgradeAreaOpenArea::ClosePanel() { playerUpgradeArea->CloseUI(); }

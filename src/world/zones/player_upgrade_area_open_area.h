@@ -17,5 +17,4 @@ protected:
     void OnBought() override;
     void Build() override;
     void OpenPanel() override;
-    void ClosePanel() override;
 };
