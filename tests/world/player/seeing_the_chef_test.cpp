@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,11 +24,13 @@
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
 #include "statics/stage/stage_data.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/pad_over_the_player.h"
 #include "ui/hud/world/seen_past_the_player.h"
@@ -455,6 +458,34 @@ TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
         << "the count reads under the machine's MAX";
 }
 
+// His "MAX" where a full machine's hangs on the screen, or a third of its width aside, gives way to it, or it to
+// him: both whole, they would read as "MAXMAX" over his head.
+TEST_F(SeeingTheChef, HisMaxUnderAMachinesMaxReadsAsOne) {
+    PutTheChef(BeforeTheMachine());
+    while (CurPlayer().ItemCount() < CurPlayer().MaxCount()) CurPlayer().CreateItem(ItemType::Zerazo1);
+    const Ref<GameObject> his = Game().playerMaxObject, machines = game.Find<CoffeeMachine>()->maxObject;
+    machines->SetActive(true);
+    const auto centre = [](const Box& box) { return Vec2(box.low + box.high) / 2.f; };
+    // His sign's middle over the machine's, then a third of its width to either side.
+    for (const float aside : {0.f, -0.33f, 0.33f}) {
+        for (int pass = 0; pass < 3; ++pass) {
+            game.RunFor(0.3f);
+            const Box sign = BoxOf(his->GetComponentsInChildren<Graphic>());
+            const Vec2 off = centre(BoxOf(machines->GetComponentsInChildren<Graphic>())) - centre(sign) +
+                             Vec2(aside * static_cast<float>(sign.high.x - sign.low.x), 0);
+            const Vec2 feet = Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position());
+            const Ray ray = Camera::Main()->ScreenPointToRay(feet + off);
+            PutTheChef(ray.At(-ray.origin.y / ray.direction.y));
+        }
+        game.RunFor(0.5f);
+        ASSERT_TRUE(his->ActiveInHierarchy()) << "he is not full";
+        const float alphas[] = {his->GetComponent<ClearOfThePlayer>()->Alpha(),
+                                machines->GetComponent<ClearOfThePlayer>()->Alpha()};
+        EXPECT_LT(std::min(alphas[0], alphas[1]), 0.2f) << aside << " of its width aside";
+        EXPECT_GT(std::max(alphas[0], alphas[1]), 0.9f) << aside << " of its width aside";
+    }
+}
+
 // A tall stack is drawn no higher than his hat, standing or walking with it bent, so that what stands beyond him shows
 // over it, and says how many he carries; a short one is drawn whole, with no figure.
 TEST_F(SeeingTheChef, PastWhatHeCarriesWhichSaysHowManyWhenTallerThanIsDrawn) {
@@ -513,6 +544,22 @@ TEST_F(SeeingTheChef, UnderTheArrowThatOffersAnotherTypeBehindTheMachine) {
     }
 }
 
+// Where several labels stack over him, a guest's order over the arrow that offers the machine another type, the
+// machine's "MAX" and his own count and "MAX", he still shows as he is: faded three deep over him, they would hide his
+// face, so they are drawn under him.
+TEST_F(SeeingTheChef, UnderLabelsStackedOverHim) {
+    for (const float behind : {1.0f, 2.0f}) {
+        const Ref<GameObject> arrow = BehindTheMachineUnderItsArrow(behind);
+        const int zone = ZONE_COUNT - 1;
+        Balloons().ActiveOrderBalloon(CurPlayer().transform->Position() + Nearer() * 1.5f, "<sprite=1> 2", 1, zone);
+        game.RunFor(0.5f);
+        const std::vector<Ref<GameObject>> stacked{
+            arrow, game.Find<CoffeeMachine>()->maxObject, CurPlayer().carriedCount->gameObject, Game().playerMaxObject,
+            Balloons().zoneCustomerOrderBalloon.at(zone).orderTransform->gameObject};
+        EXPECT_GT(AsHimselfThrough(stacked), 0.9f) << behind << " m below the arrow";
+    }
+}
+
 // A guest who sits at a table between him and the camera is drawn round him, as one who stands.
 TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
     const Ref<Customer> guest = AGuestAtRest();
@@ -564,6 +611,39 @@ TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     PutTheChef(pad->transform->Position() + nearer * shortBy);
     EXPECT_GT(AsHimselfThrough(pad->face->gameObject), 0.95f) << shortBy << " m short of its middle";
     EXPECT_EQ(alphas(), whole) << "its face faded";
+}
+
+// On a pad that takes his money, nothing of it is drawn over him, wherever on it he stands, its near rim and corners
+// too: its face is drawn over him only while he stops short of it, and over him it would lie across his body all
+// through the payment.
+TEST_F(SeeingTheChef, OverThePadThatTakesHisMoney) {
+    const Ref<TableArea> area = Game().curStage->stageObjects[0].tableAreas.at(1);
+    const Ref<PadOverThePlayer> pad = area->GetComponentInChildren<PadOverThePlayer>();
+    ASSERT_TRUE(pad && pad->face && pad->tile);
+    const Vec3 middle = WithY(pad->tile->transform->Position(), 0), nearer = Nearer();
+    const float rim = std::max(pad->tile->extent.x, pad->tile->extent.y);
+    CurPlayer().thisAgent->SetEnabled(true);
+    const Vec3 aside = glm::cross(nearer, Vec::UP);
+    int paid = 0;
+    // Straight on from the camera's side, and onto its near corners.
+    for (const Vec3& from : {nearer, Normalized(nearer + aside), Normalized(nearer - aside)})
+        for (const float off : {rim + 0.5f, rim + 0.25f, rim, rim * 0.5f}) {
+            SCOPED_TRACE(fmt::format("{} m short of its middle, from ({:.2f}, {:.2f})", off, from.x, from.z));
+            game.WalkTo(middle + from * (rim + 3));
+            Game().Wallets().SetMoney(area->RemainingCount() * Game().CurStageData()->money_unit / 6);
+            game.WalkTo(middle + from * off);
+            game.RunFor(0.3f);
+            if (!area->HoldsPlayer()) continue;
+            const Rect face = pad->face->OnScreen(*Camera::Main()),
+                       him = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
+            if (!face.Overlaps(him)) continue;
+            ASSERT_TRUE(area->IsTaking()) << "the pad takes nothing";
+            ++paid;
+            Time::SetScale(0);
+            EXPECT_GT(AsHimselfThrough(pad->face->gameObject), 0.95f);
+            Time::SetScale(1);
+        }
+    EXPECT_GT(paid, 0) << "he never paid with its face over him";
 }
 
 // The bills that a pad takes fly up behind him, wherever on it he stands: rising from his chest, they crossed his face
@@ -681,6 +761,65 @@ TEST_F(SeeingTheChef, APilesWorthPastAGuestOrAChairBeforeItAndUnderHim) {
     // For the camera to settle on him.
     game.RunFor(2);
     EXPECT_GT(AsHimselfThrough(worth->gameObject), 0.9f) << "over it";
+}
+
+// As the bot plays the first stage, what is drawn over the world among the figures, the labels, counts, balloons,
+// spot icons and pads over him, leaves his head in sight: of the pixels of his head that stand out plainly from what
+// lies behind him, most still do with them drawn. A station's mark that he stops short of, which shows over his head
+// see-through, is what comes nearest to hiding it.
+TEST_F(Play, TheChefsFaceShowsPastWhatIsDrawnOverTheWorldAsTheBotPlays) {
+    constexpr float MINUTES = 4, EVERY_SECONDS = 0.5f, SEEN = 0.75f;
+    constexpr int LEAST_FACE = 150, PLAIN = 120;
+    game.frameSeconds = 1 / 20.f;
+    game.Launch();
+    Bot bot{game};
+    int looked = 0;
+    std::vector<std::string> covered;
+    double next = 0;
+    game.afterFrame = [&] {
+        const double now = game.Clock().SteadySeconds();
+        if (now < next || !Camera::Main() || !Game().curPlayer) return;
+        next = now + EVERY_SECONDS;
+        std::vector<Ref<Drawable>> over;
+        for (const Ref<Drawable>& drawn : FindObjectsOfType<Drawable>())
+            if (drawn->IsEnabled() && drawn->Space() == DrawSpace::World &&
+                drawn->sortingOrder >= Drawable::UNDER_FIGURES)
+                over.push_back(drawn);
+        std::vector<Ref<MeshRenderer>> body;
+        for (const Ref<MeshRenderer>& part :
+             CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>())
+            if (part->IsEnabled()) body.push_back(part);
+        const auto capture = [&](bool covers, bool him) {
+            for (const Ref<Drawable>& drawn : over) drawn->SetEnabled(covers);
+            for (const Ref<MeshRenderer>& part : body) part->SetEnabled(him);
+            return Screen::Capture();
+        };
+        const Bitmap under = capture(true, true), behind = capture(true, false), bare = capture(false, true),
+                     empty = capture(false, false);
+        capture(true, true);
+        const Camera& camera = *Camera::Main();
+        const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
+        const auto differs = [](Color32 a, Color32 b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= PLAIN;
+        };
+        int face = 0, seen = 0;
+        for (int y = std::max(FloorToInt(figure.y + figure.height * SeenPastThePlayer::BELOW_THE_HEAD), 0);
+             y < std::min(CeilToInt(figure.Max().y), under.Height()); ++y)
+            for (int x = std::max(FloorToInt(figure.x), 0); x < std::min(CeilToInt(figure.Max().x), under.Width());
+                 ++x) {
+                face += differs(bare.At(x, y), empty.At(x, y));
+                seen += differs(under.At(x, y), behind.At(x, y));
+            }
+        // Under a screen, or off it, his head is not the world's to show.
+        if (face < LEAST_FACE) return;
+        ++looked;
+        if (static_cast<float>(seen) < SEEN * static_cast<float>(face))
+            covered.push_back(fmt::format("{:.1f} s: {} of {}", bot.Seconds(), seen, face));
+    };
+    bot.PlayFor(MINUTES * 60);
+    game.afterFrame = {};
+    ASSERT_GT(looked, MINUTES * 60 / EVERY_SECONDS / 2) << "his head was seldom on the screen";
+    EXPECT_THAT(covered, testing::IsEmpty()) << "of " << looked << " looks";
 }
 
 class SeeingTheChefWithAWorker : public SeeingTheChef {
