@@ -700,10 +700,12 @@ Purse PurseNow() {
 }
 
 // A screen that came by itself and what a walk through it must leave the player with: what it gives, taken by its plain
-// claim, or, where it offers or announces, nothing bought, watched or given.
+// claim, or, where it offers, nothing bought, watched or given; where it announces what comes whatever he does, that.
 struct WalkedThroughCase {
     const char* name;
     bool (*isAnsweredPlainly)(const Purse& before, const Purse& after);
+    // What follows the walk before the purse is looked at again.
+    void (*follows)(GameDriver&) = nullptr;
 };
 
 void PrintTo(const WalkedThroughCase& screen, std::ostream* out) { *out << screen.name; }
@@ -723,8 +725,9 @@ const WalkedThroughCase WALKED_THROUGH[] = {
      }},
     {"FirstJewels", [](const Purse& before,
                        const Purse& after) { return after.jewels == before.jewels + WalletSet::JEWEL_GUIDE_COUNT; }},
-    // The break's notice is declined: neither its ad nor its money.
-    {"AdBreak", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
+    // The break's notice offers no choice: its ad plays, and its gift follows.
+    {"AdBreak", [](const Purse& before, const Purse& after) { return after.money > before.money; },
+     [](GameDriver& game) { game.WatchAd(); }},
     {"Offer", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
     // The free ride is his: offered once, it was lost for good.
     {"RideTrial",
@@ -741,9 +744,9 @@ protected:
 
 // A short key press, as a player gives to step aside after a look of a few seconds at a screen that came by itself,
 // walks the chef and answers the screen with what asks nothing of him: what it gives is his, what it offers is
-// declined, and it does not come back by itself however long he rests. Put aside to come back, the first jewels' guide
-// came six times in twenty minutes with its jewels never given, a level's view three times in five minutes without its
-// money, and a key under an ad break's notice closed it and left the chef standing.
+// declined, what it announces comes, and it does not come back by itself however long he rests. Put aside to come back,
+// the first jewels' guide came six times in twenty minutes with its jewels never given, a level's view three times in
+// five minutes without its money, and a key under an ad break's notice closed it and left the chef standing.
 TEST_P(WalkedThrough, AShortKeyWalksTheChefAndAnswersItPlainlyForGood) {
     using namespace PlayerAttention;
     game.RunFor(2);
@@ -757,6 +760,7 @@ TEST_P(WalkedThrough, AShortKeyWalksTheChefAndAnswersItPlainlyForGood) {
     EXPECT_TRUE(game.Eventually([this] { return !IsShown(); }, 2)) << "the walk left the screen standing";
     // The next break, a new one, is held back.
     DynamicIntervalManager::SetPaused(true);
+    if (GetParam().follows) GetParam().follows(game);
     game.RunFor(1);
     EXPECT_TRUE(GetParam().isAnsweredPlainly(before, PurseNow()))
         << "money " << before.money << " -> " << PurseNow().money << ", spendable " << before.spendable << " -> "
@@ -769,6 +773,42 @@ TEST_P(WalkedThrough, AShortKeyWalksTheChefAndAnswersItPlainlyForGood) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkedThrough, testing::ValuesIn(WALKED_THROUGH),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Not as the next screen after an ad that the player watched, though it came a moment after his tap, as one that
+// loads does: the ride's trial came seconds after the ad that a player had watched for a machine's style.
+TEST_F(ByItself, ComesOnlyAWhileOfPlayAfterAnAdThatThePlayerWatched) {
+    using namespace PlayerAttention;
+    Prepare(*std::ranges::find(OVER_THE_WORLD, std::string_view("RideTrial"), &ByItselfCase::name));
+    game.Tap("Settings/Close");
+    // The ad loads a while after his tap, once the settings have gone.
+    game.RunFor(3);
+    ASSERT_TRUE(RewardedAd::Watch(RewardedPlacement::money_floor, {Hud(), [] {}}, {.leadsToOffer = false}));
+    game.WatchAd();
+    const float seconds =
+        game.RunUntil([this] { return IsShown(); }, static_cast<float>(PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 5));
+    EXPECT_GE(seconds, PLAY_AFTER_AN_AD - 1) << "it came as the next screen after the ad";
+}
+
+// The ad that a walk through the break's notice leads on to waits for the walk to end: a key held through the notice
+// walks the chef the whole while, and the ad, and then the gift, come only once he has let it go.
+TEST_F(ByItself, TheAdOfABreakWalkedThroughWaitsForTheWalkToEndAndItsGiftFollows) {
+    AwaitOverTheWorld("AdBreak");
+    game.RunFor(2);
+    Begin(Way::Keys);
+    for (int second = 0; second < 3; ++second) {
+        const Vec3 from = ChefAt();
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the key stopped walking the chef after " << second << " s";
+        EXPECT_FALSE(game.IsAdShowing()) << "the ad came under the key, " << second + 1 << " s in";
+    }
+    EXPECT_FALSE(IsAdBreakAnnounced()) << "the notice stood over the walk";
+    End(Way::Keys);
+    const int money = Game().Wallets().Money();
+    DynamicIntervalManager::SetPaused(true);
+    game.WatchAd();
+    EXPECT_GT(Game().Wallets().Money(), money) << "no gift after the ad";
+    EXPECT_FALSE(DISManager::IsInAdBreak());
+}
 
 // In a wide window a popup that comes by itself stands beside the chef, whom the view frames about the middle of the
 // screen, rather than over him, with the whole of it and every button on it on the screen; one that the player opens

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "devtools/overlays/screen_log_printer.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "framework/log/log_class_printer.h"
 #include "services/ads/dynamic_interval_manager.h"
@@ -17,7 +18,7 @@ namespace Schedule = DynamicIntervalManager;
 namespace DISManager {
 namespace {
 
-constexpr float STEP_SECONDS = 0.25f;
+constexpr float STEP_SECONDS = 0.25f, LET_GO_SECONDS = 1;
 constexpr char PRINTER_KEY[] = "DI-IWP";
 
 class Flow : public Object {
@@ -58,16 +59,20 @@ private:
     Routine RunAdBreak(IntervalData interval) {
         isInAdBreak = true;
         const bool isAnnounced = enablePopup && interval.NeedPopupExposure;
-        // Walked through, the notice is declined: the break is over without its ad or its reward, and the next comes a
-        // whole interval later: put aside, it came back at each pause.
+        // The notice asks for no choice: each of its buttons goes on to the ad, and the gift follows it. Walked
+        // through, it is answered so too, once the player has let go of the controls a moment, for the ad not to take a
+        // walk under way: declined by the walk, the gift that it promised was lost without a word.
         if (isAnnounced && EnsurePopup()) {
             const auto isClosed = std::make_shared<bool>(false);
+            bool isWalkedThrough = false;
             _popupView->Show(interval.RewardAmount, {this, [isClosed] { *isClosed = true; }});
             co_await PlayerAttention::AnswerAWalkThrough(
-                [this, isClosed] { return !*isClosed && context->IsEnableInterstitial(); }, [] {});
-            // Walked through, or bought away meanwhile.
-            if (!*isClosed) {
-                _popupView->PutAway();
+                [this, isClosed] { return !*isClosed && context->IsEnableInterstitial(); },
+                [&isWalkedThrough] { isWalkedThrough = true; });
+            if (!*isClosed) _popupView->PutAway();
+            if (isWalkedThrough) co_await LetGo();
+            // Bought away while it stood, or since.
+            if (!*isClosed && !context->IsEnableInterstitial()) {
                 std::exchange(commandedCallback, {})(false);
                 isInAdBreak = false;
                 co_return;
@@ -77,6 +82,13 @@ private:
         std::exchange(commandedCallback, {})(true);
         if (isAnnounced && interval.RewardAmount > 0) context->RequestRewardDistribution(interval.RewardAmount);
         isInAdBreak = false;
+    }
+
+    // Until no finger or key has been down for `LET_GO_SECONDS` of the game's time.
+    static Routine LetGo() {
+        for (float free = 0; free < LET_GO_SECONDS;
+             free = PlayerAttention::AreHandsOnTheControls() ? 0 : free + Time::Delta())
+            co_await NextFrame();
     }
 
     // Begins something, and waits until that calls back.

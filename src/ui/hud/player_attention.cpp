@@ -152,6 +152,8 @@ bool IsPaying() {
 
 }  // namespace
 
+bool PlayerAttention::AreHandsOnTheControls() { return IsHeld(); }
+
 void AttentionClock::Awake() {
     _screenAt = _handsAt = _launchedAt = Time::Now();
     _pointer = Input::PointerPosition();
@@ -275,7 +277,9 @@ bool AttentionClock::IsPause(bool needsEmptyHands, bool givesWay) const {
     using namespace PlayerAttention;
     const double now = Time::Now();
     if (!givesWay) _othersAskedAt = now;
-    if (PlayBeforeTheNextByItself() > 0 || IsScreenUp()) return false;
+    // Not as the next screen after an ad, the player's own included: the ride's trial came seconds after the ad that he
+    // had watched for a machine's style.
+    if (PlayBeforeTheNextByItself() > 0 || IsScreenUp() || now - _adAt < PLAY_AFTER_AN_AD) return false;
     // After a break, or a lead that the player walked away from, the next turn is another's that waits, unless it fails
     // to take it in a whole spacing more: breaks come again and again, and would otherwise always be the first to find
     // the spacing over, and the lead would stand again over the world before anything else could come.
@@ -312,8 +316,8 @@ void AttentionClock::OnSale() {
 
 bool AttentionClock::MayOfferByItself(bool isBreak) const {
     const double now = Time::Now();
-    return now - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && PlayOwedAfterTheLaunch() == 0 &&
-           now - _firstSaleAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF && IsPause(true, isBreak);
+    return PlayOwedAfterTheLaunch() == 0 && now - _firstSaleAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF &&
+           IsPause(true, isBreak);
 }
 
 void SeeThroughWhileSteered::Update() {

@@ -27,7 +27,7 @@ bool IsOccupied();
 // than a look of up to three seconds; never while another screen stands; only after `PLAY_BETWEEN_SCREENS` of play
 // since any screen, camera visit or ad left him, `PLAY_AFTER_HIS_OWN_SCREEN` where they were his own (they came while
 // his hands were on the controls, as the staff screen does as his tap lands on its button or his walk takes him onto
-// the office's mat), and
+// the office's mat), `PLAY_AFTER_AN_AD` since an ad, his own or a break's, and
 // `PLAY_BETWEEN_SCREENS_BY_ITSELF` since the last one that came by itself; and on a stage entered new only once its
 // first sale has been made and the player has picked up what it brought, or has played
 // `PLAY_BETWEEN_SCREENS_BY_ITSELF` since, so that the sale is seen. A player who walks, stops to look and walks on
@@ -48,9 +48,8 @@ bool HasLeftTheControls();
 // stand still, and to have played a moment since the last screen.
 bool IsAPauseAwaited();
 // What asks for money or takes the world from the chef waits for more of a pause: the same, with nothing in his hands
-// (unless he has played `PLAY_WITHOUT_A_PAUSE` since the last screen) and `PLAY_AFTER_AN_AD` of play since an ad or an
-// ad break's notice left him, so that it never follows an ad. These are an offer, an ad break and its notice, a camera
-// visit that nobody asked for, and the draw that a level gives. On a stage entered new they also wait for
+// (unless he has played `PLAY_WITHOUT_A_PAUSE` since the last screen). These are an offer, an ad break and its notice,
+// a camera visit that nobody asked for, and the draw that a level gives. On a stage entered new they also wait for
 // `PLAY_BETWEEN_SCREENS_BY_ITSELF` after its first sale, so that the sale is seen and the minutes after it stay his.
 // After a launch they wait for `PLAY_AFTER_A_LAUNCH` of play, for the player to find his restaurant again and take a
 // first walk: the offers that a launch makes came 11 s in, before he had touched anything.
@@ -106,6 +105,8 @@ Routine AnswerAWalkThrough(std::function<bool()> isUp, std::function<void()> ans
 // A finger is down, or was lifted less than `FINGER_LINGERS_SECONDS` ago, on its way to the next tap.
 inline constexpr double FINGER_LINGERS_SECONDS = 0.6;
 bool IsAFingerOnTheScreen();
+// A finger or a key is down now.
+bool AreHandsOnTheControls();
 // An ad, or the break's notice or countdown that leads to one.
 bool IsAdUp();
 // Whether a screen, a camera visit or an ad holds the player now.
