@@ -2295,6 +2295,34 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
 }
 
+// The pointer beside the chef keeps off a station that lies where it would stand, as it keeps off the guests: stood off
+// past a guest's balloon by the till, it lay on the bin beyond and seemed to name the bin, not the table that it led
+// to.
+TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheStations) {
+    const auto [pointer, target, usual, chef] = LeaveItToThePointer(saves::FirstTableOnOffer());
+    ASSERT_TRUE(pointer);
+    const Camera& camera = *GameCamera().camera;
+    const Ref<NavMeshObstacle> bin = game.Find<TrashBox>()->GetComponentInChildren<NavMeshObstacle>();
+    ASSERT_TRUE(bin && bin->gameObject->ActiveInHierarchy());
+    const auto binBox = [&] {
+        HudClearance::ScreenBox box;
+        const Vec3 half = bin->Size() / 2.f;
+        box.AddCorners(camera, bin->Center() - half, bin->Center() + half, bin->transform->LocalToWorld());
+        return box.ToRect();
+    };
+    // The bin's body brought to where the pointer stands, along the floor.
+    const Ref<Transform> station = game.Find<TrashBox>()->transform;
+    const Vec3 middle = bin->transform->TransformPoint(bin->Center());
+    const Ray ray = camera.ScreenPointToRay(usual.Center());
+    station->SetPosition(station->Position() + ray.At((middle.y - ray.origin.y) / ray.direction.y) - middle);
+    game.Step(2);
+    ASSERT_TRUE(binBox().Overlaps(usual));
+    ASSERT_TRUE(pointer->gameObject->ActiveInHierarchy());
+    EXPECT_FALSE(binBox().Overlaps(OnScreen(*RectOf(pointer->image))))
+        << "on the bin at " << pointer->Reach() << " of its usual distance";
+    EXPECT_EQ(pointer->image->color.a, 1) << "all that shows the way, it faded";
+}
+
 // Beside a chef who stands near the screen's edge, the pointer stands where the edge does not cut it, nearer in,
 // whether it may fade or not: on Copper Kettle, with the chef left of the screen's middle by the side columns, it stood
 // off the screen's edge, and the hint said to follow an arrow that was nowhere.

@@ -340,6 +340,9 @@ void GuideArrow::LateUpdate() {
     // pile in sight, the pointer faded over the machine's stock was all that led to the money, and read as pointing at
     // the machine.
     const bool isInSight = arrow && IsInSight(transform->Position());
+    // Where it leads alone, it keeps off the stations themselves too: stood off past a guest's balloon by the till, it
+    // lay on the bin beyond and seemed to name the bin, not the table out of sight that it led to.
+    if (!isInSight) std::ranges::copy(GuideText::StationsOnScreen(camera), std::back_inserter(kept));
     _guideArrowUI->StandOff(kept, read, isInSight,
                             IsInView(transform->Position())
                                 ? Distance(chef, Vec2(camera.WorldToScreenPoint(transform->Position())))

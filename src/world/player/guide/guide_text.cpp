@@ -88,25 +88,6 @@ struct Weighed {
 // Kept apart from the other lists of boxes.
 struct StationBodies : ScreenList<Rect> {};
 
-// The stations whose spots show, as a player sees them: each stands over its spots, in the box that it takes up on the
-// floor, and up to its top.
-const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
-    return PerRun<StationBodies>().Of(camera, 0, [&](std::vector<Rect>& boxes) {
-        std::vector<Ref<NavMeshObstacle>>& bodies = PerRun<Weighed>().bodies;
-        bodies.clear();
-        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
-            if (const Ref<NavMeshObstacle> body = entry.member->Station();
-                body && std::ranges::count(bodies, body) == 0)
-                bodies.push_back(body);
-        for (const Ref<NavMeshObstacle>& body : bodies) {
-            HudClearance::ScreenBox box;
-            const Vec3 half = body->Size() / 2.f;
-            box.AddCorners(camera, body->Center() - half, body->Center() + half, body->transform->LocalToWorld());
-            boxes.push_back(box.ToRect());
-        }
-    });
-}
-
 // What a player reads or looks for on the screen: the HUD's buttons above all, then the labels over the world (guests'
 // balloons, signs, pads' icons and prices), the stacks of food on the stations and the guests, workers, piles and
 // tills and the stations that stand over the marks, a table for less, far more than the marks on the floor, so that the
@@ -122,7 +103,7 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) add(label, READ);
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
     // A station counts as much as a guest: the hint lay over a machine and a display case where the chef worked.
-    for (const Rect& station : StationsOnScreen(camera)) add(station, WATCHED);
+    for (const Rect& station : GuideText::StationsOnScreen(camera)) add(station, WATCHED);
     for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) add(seen.box, seen.weight * WATCHED);
     // The food that stands on a station is read to see how much is left, as a label is.
     for (const Rect& stack : StackInSight::AllOnScreen(camera)) add(stack, READ);
@@ -177,6 +158,23 @@ std::optional<Rect> StickOnScreen() {
 }
 
 }  // namespace
+
+const std::vector<Rect>& GuideText::StationsOnScreen(const Camera& camera) {
+    return PerRun<StationBodies>().Of(camera, 0, [&](std::vector<Rect>& boxes) {
+        std::vector<Ref<NavMeshObstacle>>& bodies = PerRun<Weighed>().bodies;
+        bodies.clear();
+        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+            if (const Ref<NavMeshObstacle> body = entry.member->Station();
+                body && std::ranges::count(bodies, body) == 0)
+                bodies.push_back(body);
+        for (const Ref<NavMeshObstacle>& body : bodies) {
+            HudClearance::ScreenBox box;
+            const Vec3 half = body->Size() / 2.f;
+            box.AddCorners(camera, body->Center() - half, body->Center() + half, body->transform->LocalToWorld());
+            boxes.push_back(box.ToRect());
+        }
+    });
+}
 
 void GuideText::OnEnable() { _pulse = Tweens::Scale(transform, 1.1f, 0.5f).From(1).Eased(Ease::InOutSine).Yoyo(); }
 

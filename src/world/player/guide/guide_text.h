@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
+class Camera;
 class Collider;
 class Player;
 class TextLabel;
@@ -44,6 +45,9 @@ public:
     // Why the station whose trigger this is refuses what he carries: trash in hand, or anything else that does not go
     // there, with the nearest station that takes it, or the mark of this one that does.
     static std::string_view RefusalOf(const Player& player, const Collider& trigger);
+    // The stations whose spots show, as a player sees them: each stands over its spots, in the box that it takes up on
+    // the floor, and up to its top.
+    static const std::vector<Rect>& StationsOnScreen(const Camera& camera);
 
 private:
     // The step's own text, or what must be done first. Empty for nothing to say.
