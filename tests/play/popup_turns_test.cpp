@@ -28,6 +28,7 @@
 #include "features/progression/star_level_manager.h"
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/progression/tutorials/battle_path_tutorial.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/offer_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
@@ -1674,6 +1675,29 @@ TEST_F(PopupTurns, OffersAskedForAsALeadBeginsOrShowsWaitForItsEndAndThenShowInT
     EXPECT_FALSE(IsVipOfferShown()) << "one at a time";
     Hud().Offers().ClosePopup(PREMIUM);
     game.RunUntil(IsVipOfferShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
+}
+
+// The star bar's lead tells of a level just risen: walked away from, it comes no more by itself, however long he
+// rests, but leads on in the Star Fund once he opens it. Come again by itself two minutes later, it told a player twice
+// of a level that he had walked on from.
+TEST_F(Play, TheStarBarsLeadWalkedAwayFromWaitsForTheStarFund) {
+    using namespace PlayerAttention;
+    reward_track::LevelUpIntoTheTutorial(game);
+    const auto isShown = [] {
+        const Ref<BattlePathTutorialView> lead = FindObjectOfType<BattlePathTutorialView>();
+        return lead && lead->gameObject->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(game.Eventually(isShown, 2));
+    game.RunFor(2);
+    InputFeed::KeyDown(Key::A);
+    game.RunFor(0.3f);
+    InputFeed::KeyUp(Key::A);
+    ASSERT_TRUE(game.Eventually([&] { return !isShown(); }, 2)) << "the walk left it standing";
+    EXPECT_FALSE(game.Eventually(isShown, 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF + STANDING_STILL_SECONDS + 10))
+        << "it came again by itself";
+    game.RunUntil([] { return !IsScreenUp(); }, 30);
+    reward_track::Open(game);
+    EXPECT_TRUE(game.Eventually(isShown, 3)) << "it did not lead on in the Star Fund";
 }
 
 // A lead over the world that has stood aside for a screen comes back as a screen that comes by itself: once the player

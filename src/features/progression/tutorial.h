@@ -38,6 +38,8 @@ public:
     // the step that was asked for meanwhile.
     void StandAside(bool isAside);
     bool IsAside() const { return _isAside; }
+    // Whether, walked away from over the world, it comes again once by itself; else it waits for its own screen.
+    virtual bool ComesAgainByItself() const { return true; }
 
 protected:
     bool HasView() const;

@@ -214,8 +214,8 @@ bool MayComeBack(ETutorialType type) {
 // A lead over the world that the player walks on under, untouched, stands aside at once, as any screen that came by
 // itself goes (`PlayerAttention::AnswerAWalkThrough`): standing whole again as he let go, it hid where he had
 // walked. So that it neither comes back after every walk nor holds back every other screen, it gives the next turn to
-// another that waits, comes again once, by itself in a turn of its own, and after that only on its own screen. True
-// while it stands aside so.
+// another that waits, comes again once, by itself in a turn of its own, unless it tells only of the moment, and after
+// that only on its own screen. True while it stands aside so.
 bool IsWalkedAwayFrom(ETutorialType playing, ITutorial& tutorial, bool beganToSteer) {
     State& state = Tutorials();
     if (state.walkedAway == playing) {
@@ -232,6 +232,7 @@ bool IsWalkedAwayFrom(ETutorialType playing, ITutorial& tutorial, bool beganToSt
     }
     if (!beganToSteer || tutorial.IsAside() || IsOwnScreenUp(playing)) return false;
     state.walkedAway = playing;
+    if (!tutorial.ComesAgainByItself()) state.cameAgain.insert(playing);
     tutorial.StandAside(true);
     PlayerAttention::GiveTheNextTurnAway();
     return true;

@@ -12,6 +12,9 @@ public:
     BattlePathTutorial() : ITutorial({"BattlePathTutorial", KEY, PREFAB_PATH}) {}
 
     bool IsEnableTutorial() const override;
+    // It tells of the level just risen: come again two minutes after the player had walked on from it, it told him
+    // twice.
+    bool ComesAgainByItself() const override { return false; }
 };
 
 class BattlePathTutorialView : public TutorialView {
