@@ -968,6 +968,35 @@ TEST_F(FirstStage, TheGuideAsksForTheFoodThatThePackingTableStillNeeds) {
     EXPECT_FALSE(asksForMore()) << "once the box is packed";
 }
 
+// Told to stay until the box is packed, a player who stands by the packing table is at work, not at rest: what comes
+// by itself waits until the guide has moved on. A level's draw came as a player stood beside the table as told.
+TEST_F(FirstStage, WhatComesByItselfWaitsWhileTheGuideTellsHimToStayByTheTable) {
+    const Vec3 floor = BuyThePackingTable();
+    ASSERT_FALSE(HasFailure());
+    const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
+    for (int made = 0; made < PackageTable::PACKAGING_MAX_STEP; ++made) CurPlayer().CreateItem(food);
+    Guides().Complete(GuideStep::PickUp_Coffee2);
+    const Vec3 tray =
+        Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Put_It_PackageTable)).transform->Position();
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(WithY(tray, CurPlayer().transform->Position().y));
+    ASSERT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
+    // A step off the mark, where nothing packs.
+    PutTheChefBeside(tray, 0, -1.5f);
+    const auto isToldToStay = [] {
+        return Guides().ShownGuide() && Guides().ShownGuide()->textID == EnumName(GuideStep::Wait_Packaging);
+    };
+    ASSERT_TRUE(game.Eventually(isToldToStay, 5));
+    const InstanceSaveData& record = Game().CurInstanceData();
+    StarLevelHelper::AcquireExp(
+        StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp, {});
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, 30)) << "the level's view came as he stood as told";
+    ASSERT_TRUE(isToldToStay());
+    // Sent away, he rests where nothing asks him to stay.
+    PutTheChefBeside(floor, 0, 0);
+    EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
+}
+
 // With staff hired, a worker takes each packed box to the drive-through before the player comes for it: the guide
 // asked for more food on the packing table for five minutes however much he put there. The box is picked up and put
 // on the counter whoever does it, and the guide goes on to the sale.

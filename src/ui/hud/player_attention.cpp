@@ -150,6 +150,16 @@ bool IsPaying() {
     return pad && pad->IsTaking();
 }
 
+// The guide asks him to stay until a station has done its work, as the packing table packs a box, and he stands by
+// it: he is at work there, not at rest. Elsewhere he is free to rest, and the guide holds nothing back.
+bool IsToldToStay() {
+    constexpr float BY_IT = 3;
+    if (!Singletons::guideManager() || !Singletons::gameManager() || !Game().curPlayer) return false;
+    const Guide* shown = Guides().ShownGuide();
+    return shown && shown->transform && shown->textID == EnumName(GuideStep::Wait_Packaging) &&
+           Length(WithY(shown->transform->Position() - Game().curPlayer->transform->Position(), 0)) <= BY_IT;
+}
+
 }  // namespace
 
 bool PlayerAttention::AreHandsOnTheControls() { return IsHeld(); }
@@ -192,8 +202,9 @@ void AttentionClock::Update() {
     if (PlayerAttention::IsAdUp()) _adAt = now;
     // A finger anywhere, on the stick or not, and any key.
     if (IsTouched(_pointer)) _handsAt = _touchedAt = now;
-    // A pad that takes his money as it comes into his hands, as from a pile beside it, is his doing too.
-    if (IsPaying()) _handsAt = now;
+    // A pad that takes his money as it comes into his hands, as from a pile beside it, is his doing too, and so is
+    // standing by a station where the guide has told him to stay.
+    if (IsPaying() || IsToldToStay()) _handsAt = now;
     _pointer = Input::PointerPosition();
 }
 
