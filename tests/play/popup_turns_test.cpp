@@ -811,6 +811,27 @@ TEST_F(ByItself, TheAdOfABreakWalkedThroughWaitsForTheWalkToEndAndItsGiftFollows
     EXPECT_FALSE(DISManager::IsInAdBreak());
 }
 
+// A player who steps aside through the break's notice with a short key, looks a moment as after any errand, and walks
+// on, walks: the ad that the notice announced waits for a real pause, as the notice itself did.
+TEST_F(ByItself, TheAdOfABreakWalkedThroughTakesNoWalkAfterALook) {
+    AwaitOverTheWorld("AdBreak");
+    game.RunFor(2);
+    for (const float look : {1.5f, 3.f}) {
+        SCOPED_TRACE(Format("a look of {0} s", look));
+        Begin(Way::Keys);
+        game.RunFor(0.4f);
+        End(Way::Keys);
+        game.RunFor(look);
+        const Vec3 from = ChefAt();
+        Begin(Way::Keys);
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the walk after the look was lost";
+        EXPECT_FALSE(game.IsAdShowing()) << "the ad came under the walk";
+        End(Way::Keys);
+        if (game.IsAdShowing()) game.WatchAd();
+    }
+}
+
 // In a wide window a popup that comes by itself stands beside the chef, whom the view frames about the middle of the
 // screen, rather than over him, with the whole of it and every button on it on the screen; one that the player opens
 // himself stands in the middle. Over him, the junior pack's offer and the ride's trial hid him whole from a player who

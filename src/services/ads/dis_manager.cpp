@@ -5,7 +5,6 @@
 
 #include "app/app.h"
 #include "devtools/overlays/screen_log_printer.h"
-#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "framework/log/log_class_printer.h"
 #include "services/ads/dynamic_interval_manager.h"
@@ -18,7 +17,7 @@ namespace Schedule = DynamicIntervalManager;
 namespace DISManager {
 namespace {
 
-constexpr float STEP_SECONDS = 0.25f, LET_GO_SECONDS = 1;
+constexpr float STEP_SECONDS = 0.25f;
 constexpr char PRINTER_KEY[] = "DI-IWP";
 
 class Flow : public Object {
@@ -60,8 +59,9 @@ private:
         isInAdBreak = true;
         const bool isAnnounced = enablePopup && interval.NeedPopupExposure;
         // The notice asks for no choice: each of its buttons goes on to the ad, and the gift follows it. Walked
-        // through, it is answered so too, once the player has let go of the controls a moment, for the ad not to take a
-        // walk under way: declined by the walk, the gift that it promised was lost without a word.
+        // through, it is answered so too, once the player has left the controls alone as long as the notice waited
+        // for: declined by the walk, the gift that it promised was lost without a word; and a second after the walk,
+        // the ad took the next walk of a player who had stopped to look round.
         if (isAnnounced && EnsurePopup()) {
             const auto isClosed = std::make_shared<bool>(false);
             bool isWalkedThrough = false;
@@ -70,7 +70,7 @@ private:
                 [this, isClosed] { return !*isClosed && context->IsEnableInterstitial(); },
                 [&isWalkedThrough] { isWalkedThrough = true; });
             if (!*isClosed) _popupView->PutAway();
-            if (isWalkedThrough) co_await LetGo();
+            if (isWalkedThrough) co_await WaitUntil(PlayerAttention::HasLeftTheControls);
             // Bought away while it stood, or since.
             if (!*isClosed && !context->IsEnableInterstitial()) {
                 std::exchange(commandedCallback, {})(false);
@@ -82,13 +82,6 @@ private:
         std::exchange(commandedCallback, {})(true);
         if (isAnnounced && interval.RewardAmount > 0) context->RequestRewardDistribution(interval.RewardAmount);
         isInAdBreak = false;
-    }
-
-    // Until no finger or key has been down for `LET_GO_SECONDS` of the game's time.
-    static Routine LetGo() {
-        for (float free = 0; free < LET_GO_SECONDS;
-             free = PlayerAttention::AreHandsOnTheControls() ? 0 : free + Time::Delta())
-            co_await NextFrame();
     }
 
     // Begins something, and waits until that calls back.

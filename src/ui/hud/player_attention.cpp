@@ -162,8 +162,6 @@ bool IsToldToStay() {
 
 }  // namespace
 
-bool PlayerAttention::AreHandsOnTheControls() { return IsHeld(); }
-
 void AttentionClock::Awake() {
     _screenAt = _handsAt = _launchedAt = Time::Now();
     _pointer = Input::PointerPosition();

@@ -105,8 +105,6 @@ Routine AnswerAWalkThrough(std::function<bool()> isUp, std::function<void()> ans
 // A finger is down, or was lifted less than `FINGER_LINGERS_SECONDS` ago, on its way to the next tap.
 inline constexpr double FINGER_LINGERS_SECONDS = 0.6;
 bool IsAFingerOnTheScreen();
-// A finger or a key is down now.
-bool AreHandsOnTheControls();
 // An ad, or the break's notice or countdown that leads to one.
 bool IsAdUp();
 // Whether a screen, a camera visit or an ad holds the player now.
