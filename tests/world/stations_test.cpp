@@ -765,7 +765,7 @@ protected:
         return strayed;
     }
 
-    // Of `points` on the screen above the line under his head, how many show him, and of those how many the pictures
+    // Of `points` on the screen above the line under his hat, how many show him, and of those how many the pictures
     // of a mark drawn over him change: a faint blue over a white hat changes it by about 40.
     static std::pair<int, int> DrawnOnHisHead(const Camera& camera, const SeenPastThePlayer& seen,
                                               const std::vector<Vec3>& points) {
@@ -785,7 +785,7 @@ protected:
             return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= PLAIN;
         };
         const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
-        const float head = body.y + body.height * SeenPastThePlayer::BELOW_THE_HEAD + 2;
+        const float head = body.y + body.height * SeenPastThePlayer::BELOW_THE_HAT + 2;
         std::pair<int, int> onHim{0, 0};
         for (const Vec3& point : points) {
             const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
@@ -798,9 +798,11 @@ protected:
         return onHim;
     }
 
-    // How many pixels of his head, above the line under it, stand out plainly from what lies behind him: with the
-    // mark's pictures drawn over him as they are, and without them.
-    static std::pair<int, int> HeadSeen(const Camera& camera, const SeenPastThePlayer& seen) {
+    // How many pixels of his head, above the line under it, or of his figure between those shares of it from his feet
+    // up, stand out plainly from what lies behind him: with the mark's pictures drawn over him as they are, and
+    // without them.
+    static std::pair<int, int> HeadSeen(const Camera& camera, const SeenPastThePlayer& seen,
+                                        float from = SeenPastThePlayer::BELOW_THE_HEAD, float to = 1) {
         constexpr int PLAIN = 120;
         std::vector<Ref<SpriteRenderer>> shown;
         for (const auto& picture : seen.GetComponentsInChildren<SpriteRenderer>())
@@ -818,14 +820,13 @@ protected:
         capture(true, true);
         for (const auto& puffs : steam) puffs->SetEnabled(true);
         const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
-        const int top = std::min(static_cast<int>(body.Max().y), under.Height());
+        const int top = std::min(static_cast<int>(body.y + body.height * to), under.Height());
         const int right = std::min(static_cast<int>(body.Max().x), under.Width());
         const auto differs = [](Color32 a, Color32 b) {
             return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= PLAIN;
         };
         std::pair<int, int> seenHead{0, 0};
-        for (int y = std::max(static_cast<int>(body.y + body.height * SeenPastThePlayer::BELOW_THE_HEAD) + 2, 0);
-             y < top; ++y)
+        for (int y = std::max(static_cast<int>(body.y + body.height * from) + 2, 0); y < top; ++y)
             for (int x = std::max(static_cast<int>(body.x), 0); x < right; ++x) {
                 seenHead.first += differs(under.At(x, y), behind.At(x, y));
                 seenHead.second += differs(bare.At(x, y), floor.At(x, y));
@@ -843,8 +844,9 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHimAndSeeThro
     // How far his feet are beyond where the mark's spot lets him go on the camera's side: a little, a quarter of a
     // metre, and where the mark lies behind his head and hat.
     constexpr float SHORT_OF_IT[] = {0.05f, 0.25f, 0.6f};
-    // Of the pixels of his head that stand out from what lies behind him, the share that still does under the mark.
-    constexpr float HEAD_SEEN = 0.5f;
+    // Of the pixels of his head that stand out from what lies behind him, the share that still does under the mark,
+    // and of his face's, between the line under his head and the foot of his hat.
+    constexpr float HEAD_SEEN = 0.5f, FACE_SEEN = 0.95f;
     // Within this share of the mark's radius, where its picture lies over his head, at least one in so many of those
     // pixels is drawn over: the white picture on it changes a white hat by nothing.
     constexpr float INSIDE = 0.8f, DRAWN_INSIDE = 4;
@@ -886,6 +888,10 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHimAndSeeThro
                     const auto [seenUnder, seenBare] = HeadSeen(camera, *mark);
                     EXPECT_GE(seenUnder, HEAD_SEEN * seenBare)
                         << "the mark hides his head: " << seenUnder << " of " << seenBare << " pixels still show";
+                    const auto [faceUnder, faceBare] =
+                        HeadSeen(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD, SeenPastThePlayer::BELOW_THE_HAT);
+                    EXPECT_GE(faceUnder, FACE_SEEN * faceBare)
+                        << "the mark lies over his face: " << faceUnder << " of " << faceBare << " pixels still show";
                     const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
                     // Where the mark reaches up behind his head, what shows of it there stands out plainly from his
                     // hat and the floor, white as they may be. The pixels are those of the view as the rig draws it:

@@ -47,11 +47,12 @@ void SeenPastThePlayer::Update() {
     const float head = player.y + player.height * BELOW_THE_HEAD;
     Show(whole, isShort);
     if (whole) whole->screenClip = Rect::FromMinMax(-size, {2 * size.x, head});
-    // Over his head the mark shows see-through under its rim, where drawn solid it would hide the head: a chef who
-    // stops further short has the whole mark behind his head and hat, and seemed to stand on it, and with only the rim
-    // drawn there he seemed to stand in a ring.
-    const bool reachesOverTheHead = isShort && onScreen.Max().y > head;
-    const Rect overHisHead = Rect::FromMinMax({-size.x, head}, 2.f * size);
+    // Over his hat the mark shows see-through under its rim, where drawn solid it would hide his head: a chef who stops
+    // further short has the whole mark behind his head and hat, and seemed to stand on it, and with only the rim drawn
+    // there he seemed to stand in a ring. His face it leaves clear, as the floor behind him shows round it.
+    const float hat = player.y + player.height * BELOW_THE_HAT;
+    const bool reachesOverTheHead = isShort && onScreen.Max().y > hat;
+    const Rect overHisHead = Rect::FromMinMax({-size.x, hat}, 2.f * size);
     for (const Ref<SpriteRenderer>& picture : {rim, overTheHead}) {
         Show(picture, reachesOverTheHead);
         if (picture) picture->screenClip = overHisHead;
