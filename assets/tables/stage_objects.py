@@ -108,7 +108,7 @@ AFTER_THE_CASHIER = {
 
 # Until the staff office a later stage earns only from its first two tables' guests, whom the player serves by hand
 # with no helper: at the first stage's price, fourteen items, a player who takes his time saved for over three minutes
-# for it after the first district. Café Lavande keeps the catalogue's.
+# for it after the first district.
 LATER_STAFF_OFFICE = {"HR": [40]}
 # Until the counter's first grade hires its cashier a new player sells every item himself at the till, and players by
 # hand seated no helper at the staff office: at the first stage's prices in its own money a player who rests before
@@ -131,10 +131,13 @@ OWN_PRICES = {
     3: LATER_OPENING | {"Table_3": [40, 220, 470]},
     0: AFTER_THE_CASHIER,
     # Café Lavande keeps its second room and its third table at the first stage's prices in its own money, as
-    # EARLY_PRICES says. Its second machine costs less than the first stage's, scaled as the rest: at that price a
-    # player who takes his time waited over two and a half minutes for it after the fourth table.
+    # EARLY_PRICES says, and opens as the other later stages do: at the catalogue's staff office, manager's office and
+    # cashier, and with its first machine's grade at the longer stage's price, a player who rests before each move
+    # saved for over three and a half minutes for each in turn. Its second machine costs less than the first stage's,
+    # scaled as the rest: at that price a player who takes his time waited over two and a half minutes for it after the
+    # fourth table.
     4: {name: prices for name, prices in AFTER_THE_CASHIER.items() if name not in ("District_2", "Table_3")}
-    | {"CoffeeMachine_2": [330, 450, 800]},
+    | LATER_OPENING | {"CoffeeMachine_2": [330, 450, 800]},
     8: LATER_OPENING | BUILT_LATE[8],
 }
 
@@ -147,10 +150,14 @@ EARLY = {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 
 # stage sells next, its first machine's grade, its fourth and fifth tables, its drive-through and the packing table
 # that fills it, is priced in its own money too: at the longer stage's prices a player who rests before each move saved
 # for four to five minutes for each, and on Highway Diner for over three for the packing table while a phone order took
-# every trip and nothing was sold. Café Lavande raises them as the first stage does.
+# every trip and nothing was sold.
+# Café Lavande's window on the lane keeps the longer stage's prices: it opens with the third room, when a player who
+# rests before each move already reaches them within three minutes, and cheaper, its drive-through lay within the
+# takings by the till as soon as it went on sale.
+LATE_ON_THE_LANE = {4: {"DriveThru", "PackageTable"}}
 AFTER_THE_LATER_CASHIER = {"CoffeeMachine_1": 2, "Table_4": 1, "Table_5": 1, "DriveThru": 1, "PackageTable": 1}
 EARLY_PRICES = {stage.id: EARLY | {name: levels for name, levels in AFTER_THE_LATER_CASHIER.items()
-                                   if stage.id != 4 and name not in BUILT_LATE.get(stage.id, {})}
+                                   if name not in {*BUILT_LATE.get(stage.id, {}), *LATE_ON_THE_LANE.get(stage.id, ())}}
                 for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE}
 
 # A package holds four items and sells for five.

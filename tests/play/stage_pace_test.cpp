@@ -72,8 +72,7 @@ TEST_P(StagePace, ANewPlayerWhoRestsBeforeEachMoveHasSomethingWithinReachEveryTh
     EXPECT_LE(longest, LONGEST_STRETCH_SECONDS) << stretch << "; bought:" << bot.PurchaseList();
 }
 
-// Café Lavande, the fifth, has a longer play of its own.
-INSTANTIATE_TEST_SUITE_P(LaterStages, StagePace, testing::Values(1, 2, 3, 5, 6, 7, 8, 9),
+INSTANTIATE_TEST_SUITE_P(LaterStages, StagePace, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9),
                          [](const testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
 
 }  // namespace
