@@ -5,6 +5,7 @@
 // short walk round what makes it, nor pressed against a machine's back where he seems to stand on it.
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "app/social/sns_follow_button.h"
@@ -1643,31 +1644,49 @@ TEST_F(Walking, SteeredStraightAtTheDiningRoomFromTheGardenTheChefGetsThereSoon)
     game.Quit();
 }
 
-// On Foggy Corner, a thumb held pointing at the dining room from behind the furniture brings the chef round it there
-// about as soon as the shortest walk would: from the office's corner behind the first oven, from the pocket between
-// that oven and the stove beside it, from behind the sacks by the kitchen's back wall and from behind the bin at the
+// A thumb held pointing at a place across the room brings the chef round the furniture there about as soon as the
+// shortest walk would. On Foggy Corner, from the office's corner behind the first oven, from the pocket between that
+// oven and the stove beside it, from behind the sacks by the kitchen's back wall and from behind the bin at the
 // counter's end, a push slid him into a corner and held him there, and it took a player two or three more drags round
-// the end to get out.
-TEST_F(Walking, DraggedAtTheDiningRoomFromBehindTheFurnitureTheChefComesRoundIt) {
-    constexpr int FOGGY_CORNER = 7;
+// the end to get out. On Café Lavande a piano stood on the way between the offices and the dining room, and long drags
+// either way ended against it.
+class DraggedAcrossTheRoom : public Walking, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int CAFE_LAVANDE = 4, FOGGY_CORNER = 7;
+};
+
+TEST_P(DraggedAcrossTheRoom, TheChefComesRoundTheFurnitureAboutAsSoonAsTheShortestWalk) {
     // How near the place he counts as there, at least how fast he goes along the shortest walk there, and how long he
     // may take besides to turn and come round a corner.
     constexpr float THERE = 0.8f, PACE = 3, TURNING_SECONDS = 2, DRAG = 60;
     struct Case {
         const char* from;
         Vec2 start, place;
+        // Held the way from the start to the place, as a player drags at a place in sight; else the thumb follows the
+        // place round the corner.
+        bool aimedOnce = false;
     };
-    const Case cases[] = {
-        {"the office's corner behind the oven", {10.5f, -15.5f}, {8.6f, -4.5f}},
-        {"the office beside it", {11.5f, -14.5f}, {8.6f, -4.5f}},
-        {"the pocket behind the oven and the stove", {6.5f, -15.5f}, {12.5f, -7.8f}},
-        {"behind the sacks", {3.5f, -16.5f}, {3.2f, -7.5f}},
-        {"behind the bin", {8.5f, -10.5f}, {8.6f, -4.5f}},
+    const std::map<int, std::vector<Case>> stages = {
+        {FOGGY_CORNER,
+         {
+             {"the office's corner behind the oven", {10.5f, -15.5f}, {8.6f, -4.5f}},
+             {"the office beside it", {11.5f, -14.5f}, {8.6f, -4.5f}},
+             {"the pocket behind the oven and the stove", {6.5f, -15.5f}, {12.5f, -7.8f}},
+             {"behind the sacks", {3.5f, -16.5f}, {3.2f, -7.5f}},
+             {"behind the bin", {8.5f, -10.5f}, {8.6f, -4.5f}},
+         }},
+        {CAFE_LAVANDE,
+         {
+             {"the manager's office to the dining room", {20.8f, -2.4f}, {13.2f, -2.4f}, true},
+             {"the staff office to the dining room", {20.8f, -6.6f}, {13.2f, -1.2f}, true},
+             {"the dining room to the manager's office", {13.2f, -2.6f}, {20.8f, -2.4f}, true},
+             {"the dining room to the staff office", {13.2f, -0.8f}, {20.8f, -6.6f}, true},
+         }},
     };
-    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(FOGGY_CORNER));
+    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(GetParam()));
     const Camera& camera = *GameCamera().camera;
     const auto onScreen = [&](Vec3 point) { return Vec2(camera.WorldToScreenPoint(point)); };
-    for (const auto& [from, start, place] : cases) {
+    for (const auto& [from, start, place, aimedOnce] : stages.at(GetParam())) {
         ASSERT_TRUE(IsOpen(start) && IsOpen(place)) << from;
         const NavMeshPath path = NavMesh::CalculatePath(OnGround(start), OnGround(place));
         float walk = 0;
@@ -1679,9 +1698,13 @@ TEST_F(Walking, DraggedAtTheDiningRoomFromBehindTheFurnitureTheChefComesRoundIt)
         game.FingerDown(thumb);
         const float limit = walk / PACE + TURNING_SECONDS;
         float took = 0;
+        const Vec2 aim =
+            glm::normalize(FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(place - start))) * DRAG;
         for (; took < limit && glm::distance(Chef(), place) > THERE; took += game.frameSeconds)
-            game.FingerMove(thumb +
-                            Normalized(onScreen(OnGround(place)) - onScreen(CurPlayer().transform->Position())) * DRAG);
+            game.FingerMove(thumb + (aimedOnce ? aim
+                                               : Normalized(onScreen(OnGround(place)) -
+                                                            onScreen(CurPlayer().transform->Position())) *
+                                                     DRAG));
         game.FingerUp();
         game.Step();
         EXPECT_LT(took, limit) << "from " << from << " at " << Text(start) << ", a walk of " << walk << " m: he is at "
@@ -1689,6 +1712,11 @@ TEST_F(Walking, DraggedAtTheDiningRoomFromBehindTheFurnitureTheChefComesRoundIt)
     }
     game.Quit();
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, DraggedAcrossTheRoom, testing::Values(4, 7),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 4 ? "CafeLavande" : "FoggyCorner";
+                         });
 
 // On Foggy Corner, while the room on the side street is still shut, the office's wall beside the kitchen ends in a
 // corner behind the oven, and the way out lies along that wall, through the opening at its far end. A thumb dragged
