@@ -40,6 +40,7 @@
 #include "ui/panels/ability_upgrade.h"
 #include "ui/panels/upgrade_panel.h"
 #include "ui/panels/upgrade_panels.h"
+#include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/dining/table.h"
@@ -58,6 +59,7 @@
 #include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
+#include "world/stations/drive_thru/drive_car_spawner.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/kitchen/package_table.h"
 #include "world/stations/service/counter.h"
@@ -1029,10 +1031,14 @@ TEST_F(FirstStage, TheGuideGoesOnToTheSaleWhenAWorkerCarriesTheBox) {
 // A lesson's step gives way to a pad on sale that the wallet pays, and to the money lying on the floor where the wallet
 // pays for nothing on sale and the piles would, and comes back once the pad is bought or the piles are picked up: "Pick
 // up the food" showed while 510 was held and pads of 240 and 360 lay beside the chef, and while 80 was held, 400 lay in
-// piles and three pads on sale cost 240 to 360.
+// piles and three pads on sale cost 240 to 360. But not while a car has waited long at the drive-through's window for
+// the boxes that the lesson teaches to make: cars waited there for minutes while the guide said to pick up the money.
 TEST_F(FirstStage, ALessonsStepGivesWayToAPadThatTheWalletOrThePilesWouldPay) {
     BuyThePackingTable();
     ASSERT_FALSE(HasFailure());
+    const Ref<DriveCarCounter> window = Game().Objects().zoneDriveCarCounters[0].at(0);
+    Singletons::driveCarSpawner()->SpawnStop();
+    for (const Ref<Car>& car : std::vector(window->carList)) car->ReturnToPool();
     const int cheapest = CheapestPriceOnSale();
     ASSERT_GT(cheapest, 0);
     // What the upgrade office sells is on sale too.
@@ -1047,11 +1053,20 @@ TEST_F(FirstStage, ALessonsStepGivesWayToAPadThatTheWalletOrThePilesWouldPay) {
         int held, lying;
         std::string_view step;
     };
+    // The last two with a car that has waited at the window for longer than the guide lets it wait unserved.
+    constexpr float CAR_WAITED_LONG = 40;
     for (const Case& each : {Case{"the piles pay a pad", cheapest / 3, cheapest, "PickUp_Money"},
                              Case{"nothing lies there", cheapest / 3, 0, "PickUp_Coffee"},
                              Case{"the wallet pays every pad", 100'000, 0, "Pay_Pad"},
                              Case{"the piles fall short", 0, shortOfAll, "PickUp_Coffee"},
-                             Case{"they pay again", cheapest / 3, cheapest, "PickUp_Money"}}) {
+                             Case{"they pay again", cheapest / 3, cheapest, "PickUp_Money"},
+                             Case{"the piles pay a pad while a car waits", cheapest / 3, cheapest, "PickUp_Coffee"},
+                             Case{"the wallet pays every pad while a car waits", 100'000, 0, "PickUp_Coffee"}}) {
+        if (std::string_view(each.what).ends_with("a car waits") && window->carList.empty()) {
+            Singletons::driveCarSpawner()->SpawnStart();
+            ASSERT_TRUE(game.Eventually([&] { return window->IsGuestReady(); }, 60)) << "no car came";
+            game.RunFor(CAR_WAITED_LONG);
+        }
         emptyThePiles();
         Game().Wallets().SetMoney(each.held);
         if (each.lying > 0) pile->SetMoneyCount(each.lying);

@@ -216,17 +216,23 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
 // A car that waits at the drive-through's window for boxes that nobody brings: once it has waited a while, ahead of any
 // pad on sale, the guide leads step by step through what the first stage teaches of the packing table, and a player
 // who goes wherever the arrow stands serves it. A car waited ten minutes with the packing table built and no word of
-// how to pack a box, while the guide pointed at pad after pad.
-TEST_F(HeldUpQueue, TheGuideLeadsAWaitingCarsBoxesFromTheMachineThroughThePackingTableToTheWindow) {
+// how to pack a box, while the guide pointed at pad after pad. With the counter's guests waiting for food as well, the
+// guide leads to their food before the car's boxes, and to neither of them the pads: a line of cars waited ten minutes
+// at the first restaurant while the guide said only to buy the next pad and to pick up the money.
+class AWaitingCar : public Play, public testing::WithParamInterface<bool> {};
+
+TEST_P(AWaitingCar, IsServedByFollowingTheGuideFromTheMachineThroughThePackingTableToTheWindow) {
     constexpr int COPPER_KETTLE = 6, PACKING_TABLE_BUILT = 12;
+    const bool isCounterStocked = GetParam();
     game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(10'000));
     game.RunFor(3);
     ASSERT_FALSE(Guides().IsOnFirstSteps());
     const Ref<DriveCarCounter> window = Game().Objects().zoneDriveCarCounters[0].at(0);
     ASSERT_TRUE(window->gameObject->ActiveInHierarchy());
-    // The counter's guests are served from a full counter, so that only the car waits.
+    // The counter's guests are served from a full counter, so that only the car waits, or from none at all.
     const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
-    counter->FoodStore::SetItemCount(Helper::GetEFoodType(counter->itemTypes.at(0)), FoodStore::STACK_LIMIT);
+    counter->FoodStore::SetItemCount(Helper::GetEFoodType(counter->itemTypes.at(0)),
+                                     isCounterStocked ? FoodStore::STACK_LIMIT : 0);
     ASSERT_TRUE(game.Eventually([&] { return window->IsGuestReady(); }, 3 * MINUTE)) << "no car came";
     const Ref<Car> car = window->carList.front();
     const auto isServed = [&] { return window->carList.empty() || window->carList.front() != car; };
@@ -249,6 +255,10 @@ TEST_F(HeldUpQueue, TheGuideLeadsAWaitingCarsBoxesFromTheMachineThroughThePackin
     for (const char* lesson : {"Put_It_PackageTable", "PickUp_CoffeePackage", "Put_It_Counter"})
         EXPECT_NE(std::ranges::find(shown, lesson), shown.end()) << lesson << " in " << testing::PrintToString(shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(, AWaitingCar, testing::Values(true, false), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "WithTheCounterStocked" : "WithTheCounterOutOfFood";
+});
 
 // Trash in hand keeps every machine from giving him food, and the machine that he stands at says to throw it in the
 // bin: while no step asks for anything else, the hint and the arrow lead to that bin, however he came by the trash, and

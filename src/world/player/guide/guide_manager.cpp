@@ -507,6 +507,11 @@ GuideManager::QueueHint GuideManager::NextIdleHint() {
     // However he came by it, trash in hand keeps every machine from giving him food: the bin comes first.
     if (Game().curPlayer && IsABinEmptyingTheHands()) return _queueHint;
     if (Game().curPlayer && HoldsTrash(CurPlayer()) && PlaceTheBin()) return QueueHint::Bin;
+    // A car that has waited long at the drive-through's window comes before the pads and the money, as once the guide
+    // is over: while the first stage's lesson of the packing table gave way to them, cars waited there for minutes
+    // with no word of how they are served.
+    if (Game().curPlayer)
+        if (const QueueHint box = NextBoxHint(CAR_WAITED_LONG_SECONDS); box != QueueHint::None) return box;
     // Money is short only of what nothing on sale costs as little as: with 248 shown and a table's upgrade of 240 on
     // sale, the guide said "Short of money" for the packing table of 260.
     if (PlaceThePadToBuy()) return QueueHint::Pad;
@@ -545,8 +550,13 @@ GuideManager::QueueHint GuideManager::NextPadHint() {
     // Not ahead of a guest who has waited a moment at the counter for food. The moment counts as it does for the food
     // hint: a guest who found the counter empty for a few frames, between its food running out and more coming in,
     // sent a chef who held the packing table's food to the money and back.
-    if (!HasTheFirstCounterRunOut())
-        if (const QueueHint box = NextBoxHint(CAR_WAITED_LONG_SECONDS); box != QueueHint::None) return box;
+    const bool isCounterOut = HasTheFirstCounterRunOut();
+    const QueueHint box = NextBoxHint(CAR_WAITED_LONG_SECONDS);
+    if (box != QueueHint::None && !isCounterOut) return box;
+    // Nor does a pad come ahead of both of them, once the car too has waited long: the guests' food first, and then the
+    // car's boxes. A line of cars waited ten minutes at the first restaurant's window while the counter's guests kept
+    // its till busy and the guide led from pad to pad.
+    if (box != QueueHint::None) return NextFoodHint();
     if (PlaceThePadToBuy()) return QueueHint::Pad;
     // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
     // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
