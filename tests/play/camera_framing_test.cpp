@@ -2367,6 +2367,20 @@ protected:
         ShowTheFullColumns();
         ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     }
+    // Launched so, with food on the counter, until that many guests stand in the first counter's line; none where no
+    // line forms.
+    Ref<Counter> LaunchWithALineOf(size_t guests) {
+        LaunchTheCase();
+        if (HasFatalFailure()) return {};
+        StockTheCounter();
+        const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+        if (!game.RunUntil([&] { return counter->customerList.size() >= guests; }, 120)) {
+            ADD_FAILURE() << "no line forms";
+            return {};
+        }
+        CloseWhatComesByItself();
+        return counter;
+    }
     // Launched so, the chef rests at the case's place, with food on the counter where `stocked`, until the view has
     // come to rest beside him.
     void RestAtTheCase(bool stocked = false) {
@@ -2404,12 +2418,8 @@ TEST_P(TheLineFurtherOff, ShowsClearOfTheButtonsWhereItsPlacesShow) {
     constexpr float WORK_REACH = 7, GUEST_HEIGHT = 1.6f;
     constexpr int PLACES = 6;
     const LineCase& what = GetParam();
-    LaunchTheCase();
-    if (HasFatalFailure()) return;
-    StockTheCounter();
-    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
-    ASSERT_TRUE(game.RunUntil([&] { return counter->customerList.size() >= PLACES; }, 120)) << "no line forms";
-    CloseWhatComesByItself();
+    const Ref<Counter> counter = LaunchWithALineOf(PLACES);
+    if (!counter) return;
     game.WalkTo(what.rest);
     CloseWhatComesByItself();
     AwaitCalm();
@@ -2592,12 +2602,7 @@ class StirringBesideHim : public WithTheFullColumnsAndTheBanner {};
 TEST_P(StirringBesideHim, TheViewGoesNoBackAndForth) {
     constexpr float STAND_SECONDS = 12, TURN = 1e-4f;
     constexpr size_t GUESTS = 6;
-    LaunchTheCase();
-    if (HasFatalFailure()) return;
-    StockTheCounter();
-    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
-    ASSERT_TRUE(game.RunUntil([&] { return counter->customerList.size() >= GUESTS; }, 120)) << "no line forms";
-    CloseWhatComesByItself();
+    if (!LaunchWithALineOf(GUESTS)) return;
     game.WalkTo(GetParam().rest);
     const Camera& camera = *Camera::Main();
     const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
