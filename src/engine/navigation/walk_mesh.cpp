@@ -414,6 +414,7 @@ std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavArea
             continue;
         }
         if (const std::optional<Vec2> lead = WayToDoorway(from, at, stride, areas)) return lead;
+        if (const std::optional<Vec2> round = RoundAWallsEnd(from, next, way, areas)) return round;
         // A key points too where it slides him into a corner, or has slid him into one, from which nothing else leads
         // him out.
         const bool intoAPocket = atSides == AtSides::KeepToOne && glm::distance(at.position, from.position) < STALL &&
@@ -753,6 +754,57 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Spot stop, Vec2 step, NavA
             heading = way;
     }
     return heading;
+}
+
+// A walker pushed close to square into a wall, or a building site's fence, within a metre or so of where it ends, with
+// the floor open round that end the way that the push goes, means to go round it, as through a doorway whose jamb he
+// has met: sliding the way that the push drifted took him along the wall away from its end, the length of the room,
+// where a player aimed from beside the guests' line at the offices round the dining room's corner. Only walls and
+// fences: what stands in a room is slid along, a counter is gone round by its own rule, and round things by theirs.
+// `stop` is where the push meets it; the way to head, if he is to be led.
+std::optional<Vec2> WalkMesh::RoundAWallsEnd(Spot from, Spot stop, Vec2 way, NavAreaMask areas) {
+    // Half the length of a wall at the least, and at most half its thickness; a building site's fence is deep as well
+    // as long, and a counter or a row of shelves is neither. How far beyond the clearance a walker still counts as
+    // pressed against it, and how far off square the push may be: 40 degrees, beyond which it means to go along it.
+    constexpr float LONG = 2, THIN = 0.25f, DEEP = 1.5f, PRESSED = 3 * NavTile::CELL_SIZE, SQUARE_ENOUGH = 0.77f;
+    // How far along it the end may lie, and the slide round it to where the push gets through, past the clearance of
+    // the wall that may meet it there and that wall's thickness; how far past the end the walk leads, and how much
+    // longer than round the end as the crow flies it may be.
+    constexpr float NEAR_THE_END = 1.2f, ROUND_THE_END = NEAR_THE_END + 2 * CLEARANCE + 0.4f;
+    constexpr float THROUGH = 0.5f, DETOUR = 1.5f;
+    // The face that he stands before, of a long thing that he is pressed against: the one whose line he is furthest
+    // out past. Where two walls meet at a corner he stands before the end of one and the face of the other.
+    std::optional<Vec2> out;
+    for (const Footprint& blocker : _blockers) {
+        const float halfLength = std::max(blocker.halfSize.x, blocker.halfSize.y);
+        const float halfDepth = std::min(blocker.halfSize.x, blocker.halfSize.y);
+        if (blocker.hasSides || blocker.round || halfLength < LONG || (halfDepth > THIN && halfDepth < DEEP) ||
+            !blocker.Grown(CLEARANCE + PRESSED).Contains(stop.position))
+            continue;
+        const Vec2 up(-blocker.right.y, blocker.right.x), off = stop.position - blocker.center;
+        const Vec2 outside = glm::abs(Vec2(glm::dot(off, blocker.right), glm::dot(off, up))) - blocker.halfSize;
+        const Vec2 face = outside.x > outside.y ? blocker.right * std::copysign(1.f, glm::dot(off, blocker.right))
+                                                : up * std::copysign(1.f, glm::dot(off, up));
+        if (glm::dot(way, -face) >= SQUARE_ENOUGH) out = face;
+    }
+    if (!out) return std::nullopt;
+    const Vec2 along(-out->y, out->x);
+    const Opening one = OpeningAlong(stop, way, along, ROUND_THE_END, areas);
+    const Opening other = OpeningAlong(stop, way, -along, ROUND_THE_END, areas);
+    if (one.opens == other.opens) return std::nullopt;
+    const Opening& end = one.opens ? one : other;
+    const std::optional<Spot> there = Nearest(end.at.position + way * THROUGH, THROUGH, areas);
+    if (!there) return std::nullopt;
+    std::vector<Vec2> corners;
+    FindPath(from, there->position, areas, corners);
+    float walk = 0;
+    for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);
+    if (corners.size() < 2 || glm::distance(corners.back(), there->position) > NavTile::CELL_SIZE ||
+        walk > glm::distance(from.position, stop.position) + end.run + THROUGH + DETOUR)
+        return std::nullopt;
+    const Vec2 ahead = AheadOnTheWalk(corners, LONGEST_STRIDE);
+    if (glm::distance(ahead, from.position) < STALL) return std::nullopt;
+    return glm::normalize(ahead - from.position);
 }
 
 namespace {

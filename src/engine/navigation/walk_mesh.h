@@ -106,6 +106,7 @@ private:
     // the one where the push gets through soonest, else the one that runs on farther.
     std::optional<Vec2> SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
     std::optional<Vec2> WayToDoorway(Spot from, Spot stop, Vec2 step, NavAreaMask areas);
+    std::optional<Vec2> RoundAWallsEnd(Spot from, Spot stop, Vec2 way, NavAreaMask areas);
     std::optional<Vec2> WayThrough(const Doorway& doorway, Spot from, Spot stop, Vec2 way, float length,
                                    NavAreaMask areas, float& shortest);
     std::optional<Vec2> WayRoundARim(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);

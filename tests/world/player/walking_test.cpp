@@ -2225,3 +2225,75 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, AroundSmallProps, testing::ValuesIn(STAGES)
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 }  // namespace
+
+// The first stage's dining room meets its offices at a corner beside the head of the guests' line: the dining room's
+// west side ends there, and the offices open to the south of it. A drag from the dining room at the offices that meets
+// that side within a metre or so of its end, straight or a little off, takes the chef round the end and in, as a
+// doorway would; one held fixed for a few seconds of the game's time, from the head of the line and beside it.
+TEST_F(Walking, DraggedAtTheOfficesFromBesideTheLineTheChefGoesRoundTheWallsEnd) {
+    constexpr int STEPS_TO_THE_EMPTY_OFFICES = 8;
+    constexpr float DRAG = 60, HOLD = 3, INSIDE = 0.4f;
+    // The corner, and how far along the dining room's side from it a drag may meet it and still mean to go round.
+    constexpr Vec2 CORNER(0, 5);
+    constexpr float NEAR_THE_END = 1.2f;
+    LaunchWithoutAdBreaks(saves::StepsDone(STEPS_TO_THE_EMPTY_OFFICES).WithoutGuide());
+    game.frameSeconds = 1 / 30.f;
+    ASSERT_TRUE(IsOpen({-3, 2.5f}));
+    const Camera& camera = *GameCamera().camera;
+    const auto onScreen = [&](Vec2 point) { return Vec2(camera.WorldToScreenPoint(OnGround(point))); };
+    int drags = 0, outside = 0;
+    std::string faults;
+    for (const Vec2& start : {Vec2(0.5f, 5.3f), Vec2(0.6f, 5.6f), Vec2(0.5f, 6.2f), Vec2(1, 6), Vec2(1.5f, 5.4f),
+                              Vec2(1.6f, 6.4f), Vec2(2.4f, 6.6f), Vec2(3.2f, 7), Vec2(1, 7.2f), Vec2(2.2f, 8)}) {
+        if (!IsOpen(start)) continue;
+        const auto isIn = [&] { return Chef().x < CORNER.x - INSIDE && Chef().y < CORNER.y - INSIDE; };
+        // Two keys that push straight west, square into the side.
+        if (start.y <= CORNER.y + NEAR_THE_END) {
+            ++drags;
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(start));
+            game.Step();
+            InputFeed::KeyDown(Key::A);
+            InputFeed::KeyDown(Key::S);
+            game.RunFor(HOLD);
+            InputFeed::KeyUp(Key::A);
+            InputFeed::KeyUp(Key::S);
+            game.Step();
+            if (!isIn()) {
+                ++outside;
+                faults += fmt::format("\nfrom {} held A and S: he is at {}", Text(start), Text(Chef()));
+            }
+        }
+        for (const Vec2& target : {Vec2(-3, 3), Vec2(-6, 2.5f), Vec2(-2, 1.2f)}) {
+            for (const int off : {-40, -30, -20, -10, 0, 10, 20, 30}) {
+                const Vec2 to = glm::normalize(target - start);
+                const float angle = glm::radians(static_cast<float>(off));
+                const Vec2 way = to * std::cos(angle) + Vec2(-to.y, to.x) * std::sin(angle);
+                // Where the drag's line crosses the dining room's west side.
+                if (way.x >= 0) continue;
+                const float crossesAt = start.y + way.y * (CORNER.x - start.x) / way.x;
+                if (crossesAt > CORNER.y + NEAR_THE_END || crossesAt < -0.5f) continue;
+                ++drags;
+                Attend();
+                CurPlayer().transform->SetPosition(OnGround(start));
+                CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+                game.Step();
+                const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+                const Vec2 aim = Normalized(onScreen(start + way) - onScreen(start));
+                game.FingerDown(thumb);
+                game.FingerMove(thumb + aim * DRAG);
+                game.RunFor(HOLD);
+                game.FingerUp();
+                game.Step();
+                if (!isIn()) {
+                    ++outside;
+                    faults +=
+                        fmt::format("\nfrom {} dragged {} degrees off {}, meeting the side at z {:.2f}: he is at {}",
+                                    Text(start), off, Text(target), crossesAt, Text(Chef()));
+                }
+            }
+        }
+    }
+    EXPECT_GE(drags, 40);
+    EXPECT_EQ(outside, 0) << outside << " of " << drags << " drags did not take him in:" << faults;
+}
