@@ -573,17 +573,10 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
     if (!side) return std::nullopt;
     const std::optional<Spot> there = FloorBeyond(pressed, way, areas);
     if (!there) return std::nullopt;
-    std::vector<Vec2> corners;
-    FindPath(from, there->position, areas, corners);
-    float walk = 0;
-    for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);
-    if (corners.size() < 2 || glm::distance(corners.back(), there->position) > NavTile::CELL_SIZE ||
-        walk > DETOUR * glm::distance(from.position, there->position))
-        return std::nullopt;
-    const Vec2 ahead = AheadOnTheWalk(corners, LONGEST_STRIDE);
-    if (glm::distance(ahead, from.position) < STALL) return std::nullopt;
-    const Vec2 heading = glm::normalize(ahead - from.position);
-    if (glm::dot(heading, way) > STRAIGHT_ON) return std::nullopt;
+    const std::optional<Vec2> walk =
+        WayOnAWalk(from, there->position, DETOUR * glm::distance(from.position, there->position), areas);
+    if (!walk || glm::dot(*walk, way) > STRAIGHT_ON) return std::nullopt;
+    const Vec2 heading = *walk;
 
     // Short of what stops him, he is led only where a slide along it ends at once, as in a pocket: he may be coming up
     // to work at it. Pressed against it, he is left to a slide that sets off the walk's way.
@@ -700,16 +693,9 @@ std::optional<Vec2> WalkMesh::RoundToTheFarSide(Spot from, Vec2 way, NavAreaMask
         const float through = std::abs(onSide) + halfDepth + CLEARANCE + PAST;
         const std::optional<Spot> there = Nearest(from.position + way * (through / square), CLEARANCE + PAST, areas);
         if (!there || glm::dot(there->position - blocker.center, in) < halfDepth) continue;
-        std::vector<Vec2> corners;
-        FindPath(from, there->position, areas, corners);
-        float walk = 0;
-        for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);
-        if (corners.size() < 2 || glm::distance(corners.back(), there->position) > NavTile::CELL_SIZE ||
-            walk > 2 * (halfLength + halfDepth + reach) + LONGEST_DETOUR)
-            continue;
-        const Vec2 ahead = AheadOnTheWalk(corners, LONGEST_STRIDE);
-        if (glm::distance(ahead, from.position) < STALL) continue;
-        return glm::normalize(ahead - from.position);
+        if (const std::optional<Vec2> walk =
+                WayOnAWalk(from, there->position, 2 * (halfLength + halfDepth + reach) + LONGEST_DETOUR, areas))
+            return walk;
     }
     return std::nullopt;
 }
@@ -795,12 +781,18 @@ std::optional<Vec2> WalkMesh::RoundAWallsEnd(Spot from, Spot stop, Vec2 way, Nav
     const Opening& end = one.opens ? one : other;
     const std::optional<Spot> there = Nearest(end.at.position + way * THROUGH, THROUGH, areas);
     if (!there) return std::nullopt;
+    return WayOnAWalk(from, there->position, glm::distance(from.position, stop.position) + end.run + THROUGH + DETOUR,
+                      areas);
+}
+
+// The way to head (of unit length) on the walk from `from` to `to`, where the walk gets there and is no longer than
+// `longest`: where it would have him a stride on, since its first corner often lies nearer than a step.
+std::optional<Vec2> WalkMesh::WayOnAWalk(Spot from, Vec2 to, float longest, NavAreaMask areas) {
     std::vector<Vec2> corners;
-    FindPath(from, there->position, areas, corners);
+    FindPath(from, to, areas, corners);
     float walk = 0;
     for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);
-    if (corners.size() < 2 || glm::distance(corners.back(), there->position) > NavTile::CELL_SIZE ||
-        walk > glm::distance(from.position, stop.position) + end.run + THROUGH + DETOUR)
+    if (corners.size() < 2 || glm::distance(corners.back(), to) > NavTile::CELL_SIZE || walk > longest)
         return std::nullopt;
     const Vec2 ahead = AheadOnTheWalk(corners, LONGEST_STRIDE);
     if (glm::distance(ahead, from.position) < STALL) return std::nullopt;

@@ -107,6 +107,7 @@ private:
     std::optional<Vec2> SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
     std::optional<Vec2> WayToDoorway(Spot from, Spot stop, Vec2 step, NavAreaMask areas);
     std::optional<Vec2> RoundAWallsEnd(Spot from, Spot stop, Vec2 way, NavAreaMask areas);
+    std::optional<Vec2> WayOnAWalk(Spot from, Vec2 to, float longest, NavAreaMask areas);
     std::optional<Vec2> WayThrough(const Doorway& doorway, Spot from, Spot stop, Vec2 way, float length,
                                    NavAreaMask areas, float& shortest);
     std::optional<Vec2> WayRoundARim(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
