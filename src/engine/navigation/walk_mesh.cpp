@@ -788,7 +788,7 @@ std::optional<Vec2> WalkMesh::RoundAWallsEnd(Spot from, Spot stop, Vec2 way, Nav
 // The way to head (of unit length) on the walk from `from` to `to`, where the walk gets there and is no longer than
 // `longest`: where it would have him a stride on, since its first corner often lies nearer than a step.
 std::optional<Vec2> WalkMesh::WayOnAWalk(Spot from, Vec2 to, float longest, NavAreaMask areas) {
-    std::vector<Vec2> corners;
+    std::vector<Vec2>& corners = _wayCorners;
     FindPath(from, to, areas, corners);
     float walk = 0;
     for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);

@@ -138,4 +138,7 @@ private:
     std::vector<std::size_t> _firstIndexOfTile;
     std::vector<Islands> _islands;
     std::vector<Candidate> _candidates;
+    // The corners of the last walk that `WayOnAWalk` looked along, kept for the next, which comes every frame that a
+    // walker is pushed against a wall's end.
+    std::vector<Vec2> _wayCorners;
 };
