@@ -252,7 +252,7 @@ TEST_P(AWaitingCar, IsServedByFollowingTheGuideFromTheMachineThroughThePackingTa
         game.WalkTo(step->transform->Position());
         game.Eventually([&] { return Guides().ShownGuide() != step || isServed(); }, 20);
     }
-    for (const char* lesson : {"Put_It_PackageTable", "PickUp_CoffeePackage", "Put_It_Counter"})
+    for (const char* lesson : {"Put_It_PackageTable", "PickUp_CoffeePackage", "Put_It_DriveThru"})
         EXPECT_NE(std::ranges::find(shown, lesson), shown.end()) << lesson << " in " << testing::PrintToString(shown);
 }
 
