@@ -899,9 +899,10 @@ INSTANTIATE_TEST_SUITE_P(WideWindow, BesideTheChef, testing::Values("Offer", "Ri
 // a walk: the show stands aside at once, the chef walks in sight, and the world stays as he lets go and looks where he
 // has walked. Stood whole again as he let go, the show hid the walk: players who judged each drag by what they saw
 // after it counted every walk through it as lost. It comes back by itself once, at his first pause once its spacing is
-// over, never while he steers, and then waits for the staff's button: it came back four times in twenty minutes and
-// felt like nagging. A tap, anywhere, opens the file; a drag after the tap walks nobody. What takes the turn
-// that it left, as an offer, is closed as it comes. Judged in frames.
+// over, never while he steers; walked through then, it shows whom he drew once more at his next pause, at the card,
+// and then waits for the staff's button: it came back four times in twenty minutes and felt like nagging, and walked
+// through its last time, it left him never knowing whom he drew. A tap, anywhere, opens the file; a drag after the tap
+// walks nobody. What takes the turn that it left, as an offer, is closed as it comes. Judged in frames.
 TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
     using namespace PlayerAttention;
     constexpr float LOOK_SECONDS = 2;
@@ -913,6 +914,10 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
     const auto isWorldShown = [&] {
         return GameCamera().camera->IsEnabled() &&
                !show()->objects->camObject->GetComponentInChildren<Camera>()->IsEnabled();
+    };
+    const auto isCardShown = [&] {
+        return StaffManager::IsDrawDirecting() && show()->resume->view->gameObject->ActiveSelf() &&
+               show()->resume->buttonView->canvasGroup->alpha == 1;
     };
     // Closing what comes in its place.
     const auto comes = [&](double seconds) {
@@ -944,7 +949,18 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
             ASSERT_TRUE(isWorldShown() && !StaffManager::IsDrawDirecting())
                 << "the show stood whole again as he let go, over where he had walked";
         EXPECT_GT(ChefPixelsInSight(), 300) << "the chef was lost from sight after the walk";
-        EXPECT_FALSE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it came back by itself a second time";
+        // Whom he drew comes at his next pause, at the card, without the prompt to touch.
+        ASSERT_TRUE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "whom he drew was never shown";
+        game.RunFor(LOOK_SECONDS);
+        EXPECT_TRUE(isCardShown()) << "it came back without the card of whom he drew";
+        EXPECT_FALSE(show()->view->IsTouchEnabled()) << "it came back at the prompt to touch";
+        EXPECT_FALSE(isWorldShown());
+        const Vec3 atTheCard = ChefAt();
+        Begin(way);
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), atTheCard), 0.5f) << "the walk through the card was lost";
+        End(way);
+        EXPECT_FALSE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it came back by itself after the card";
     }
     // Then it waits for the staff's button.
     game.Tap(Hud().Screens().hrRoomButton->button);

@@ -92,17 +92,21 @@ Routine FollowRewards(std::vector<int> drawn) {
     // each of his rests, it covered the restaurant seven times in a minute and a half. It comes back by itself once
     // only, after it came with the claim or by itself: walked through again, it waits for his button or mat, as it came
     // back four times in twenty minutes and felt like nagging. It keeps its turn of the spacing, seen or not, and takes
-    // it anew as it comes back: given back, the next screen came seven seconds after it.
-    constexpr int SHOWN_UNASKED = 2;
+    // it anew as it comes back: given back, the next screen came seven seconds after it. Walked through that last
+    // time, it left the player never knowing whom he drew, and on the first stage no staff button shows until the
+    // office is built: so it comes once more at his next pause, straight at the card of whom it drew, as its skip
+    // leaves it. Walked through again, it waits for his button or mat.
+    constexpr int SHOWN_UNASKED = 2, SHOWN_AT_THE_CARD = SHOWN_UNASKED + 1;
     int shownUnasked = 0;
     bool isAside = false;
     while (true) {
         co_await WaitUntil([&] {
             const bool isClaimed = followsTheClaim();
+            const bool mayComeByItself = shownUnasked < SHOWN_UNASKED || (isAside && shownUnasked < SHOWN_AT_THE_CARD);
             return isFree() && StaffManager::MayShowDraw() &&
-                   (isClaimed || IsDrawAsked() ||
-                    (shownUnasked < SHOWN_UNASKED && PlayerAttention::MayOfferByItself()));
+                   (isClaimed || IsDrawAsked() || (mayComeByItself && PlayerAttention::MayOfferByItself()));
         });
+        bool atTheCard = false;
         if (std::exchange(isAside, false)) --Stars().drawsAside;
         // The player's own press opens it as any screen of his, which takes every touch.
         if (IsDrawAsked()) {
@@ -110,10 +114,10 @@ Routine FollowRewards(std::vector<int> drawn) {
         } else {
             answersTheClaim ? PlayerAttention::AnswersHisStep("a level's draw, as it was claimed")
                             : PlayerAttention::OpensByItself("a level's draw");
-            ++shownUnasked;
+            atTheCard = ++shownUnasked == SHOWN_AT_THE_CARD;
         }
         answersTheClaim = false;
-        StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
+        StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp, atTheCard);
         // Until it has begun to come, and then until it has closed or is steered through.
         co_await WaitUntil(StaffManager::IsDrawDirecting);
         co_await WaitUntil([] { return !StaffManager::IsDrawDirecting() || PlayerAttention::IsSteeringThrough(); });

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
+#include "features/staff/cinematic/draw_direction_manager.h"
 #include "features/staff/collection/formation_manager.h"
 #include "features/staff/collection/inventory_manager.h"
 #include "features/staff/collection/office_manager.h"
@@ -95,8 +96,12 @@ void ShowDraw(EDrawPlaceType placeType, bool isReDraw) {
     if (DrawManager* draw = Draw()) draw->ShowDirection(placeType, isReDraw);
 }
 
-void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType) {
-    if (DrawManager* draw = Draw()) draw->ShowDirection(std::move(sortedStaffIds), placeType, false);
+void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool atTheCard) {
+    DrawManager* draw = Draw();
+    if (!draw) return;
+    if (const Ref<DrawDirectionManager> direction = atTheCard ? DrawDirectionManager::Instance() : nullptr)
+        direction->OpenNextAtTheCard();
+    draw->ShowDirection(std::move(sortedStaffIds), placeType, false);
 }
 
 void CloseDraw() {

@@ -55,8 +55,9 @@ bool DrawHoldsThePlayer();
 bool MayShowDraw();
 // Of the last draw that acquired anyone.
 void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
-// Of those staff, ascending, as a level-up's draw gave them; nothing when there are none.
-void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType);
+// Of those staff, ascending, as a level-up's draw gave them; nothing when there are none. At the card of whom it drew,
+// as its skip leaves it, when asked.
+void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool atTheCard = false);
 void CloseDraw();
 // At once, for a player who steers through a show that came by itself as it came.
 void StandDrawAside();

@@ -1,5 +1,7 @@
 #include "features/staff/cinematic/draw_direction_manager.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -67,6 +69,7 @@ void DrawDirectionManager::StandAside() {
         _isDirecting = false;
     }
     _stoodAside = _shows;
+    _isAtTheCard = false;
     Cover().ClearFade(CLEAR_TIME);
 }
 
@@ -127,6 +130,7 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
         Cover().FadeIn(FADE_TIME);
     }
     direction->Show(sortedNewDrawStaffIds, placeType);
+    if (std::exchange(_isAtTheCard, false)) direction->OnSkipDirection();
 }
 
 // Under a show that came by itself the stick stays, for a walk through it, until the player has answered it with a

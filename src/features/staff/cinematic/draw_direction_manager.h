@@ -23,6 +23,8 @@ public:
     // The ids ascending, the main staff last.
     void Show(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
     void Close();
+    // The next show opens at the card of whom it drew, as its skip leaves it.
+    void OpenNextAtTheCard() { _isAtTheCard = true; }
     // Makes way for a player who steers through a show that came by itself, before he has answered it: the world
     // comes back at once, and the cover clears within a moment, for the fades would hold the chef for their length
     // while the player already steers.
@@ -49,6 +51,7 @@ private:
     bool _isDirecting = false, _isInit = false;
     // Its set stands in place of the world.
     bool _isSetUp = false;
+    bool _isAtTheCard = false;
     // Counts the shows begun; the last that stood aside, whose opening goes no further.
     int _shows = 0, _stoodAside = 0;
     EDrawPlaceType _placeType = EDrawPlaceType::Store;
