@@ -214,6 +214,14 @@ std::vector<std::string> CaptionFaults(const TutorialView& lead) {
             }
         if (covered) faults.push_back("the line covers the side button " + button->gameObject->Name());
     }
+    // And what shows of a list's reward cards past the list's mask.
+    for (const Ref<BattlePathButtonView>& card : FindObjectsOfType<BattlePathButtonView>()) {
+        if (!card->gameObject->ActiveInHierarchy()) continue;
+        const Rect shown = PastMasks(*RectOf(*card->transform), OnScreen(card->gameObject));
+        if (shown.width > 0 && shown.height > 0 && line.Overlaps(shown))
+            faults.push_back(Format("the line covers a reward card at {0},{1}", RoundToInt(shown.Center().x),
+                                    RoundToInt(shown.Center().y)));
+    }
     return faults;
 }
 

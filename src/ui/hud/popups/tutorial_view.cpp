@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/battle_path/battle_path_views.h"
 #include "features/progression/battle_path_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "framework/gameplay/text_helper.h"
@@ -704,6 +705,11 @@ std::vector<Rect> TutorialView::CaptionObstacles(bool words) const {
     for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
         if (button->button && button->gameObject->ActiveInHierarchy())
             add(*RectOf(*button->button), RectOf(*button->button)->LocalRect());
+    // The whole of each reward card in a list of them, as the Star Fund's: over a card's lower half, the line hid what
+    // the card gives and its "Get".
+    for (const Ref<BattlePathButtonView>& card : FindObjectsOfType<BattlePathButtonView>())
+        if (const Ref<RectTransform> rect = card->gameObject->ActiveInHierarchy() ? RectOf(*card->transform) : nullptr)
+            add(*rect, rect->LocalRect());
     if (handsRect && handsRect->gameObject->ActiveInHierarchy()) {
         // The hand as it is turned, and what it points at.
         const Rect hand = handsRect->LocalRect();
