@@ -594,6 +594,17 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
     ASSERT_TRUE(arrow->IsTargetNear());
     game.RunFor(0.5f);
     EXPECT_EQ(Hud().guideText->label->Text(), Statics::ExtensionMethod::Locale("Pay_Pad"));
+    // On the pad, as it takes his money, nothing tells him to step on it: players read that as asking for another.
+    game.StandOn(led->gameObject);
+    int toldToStepOn = 0, onIt = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step(1);
+        if (!led->HoldsPlayer()) continue;
+        ++onIt;
+        if (game.Shows("step on the pad")) ++toldToStepOn;
+    }
+    EXPECT_GT(onIt, 0);
+    EXPECT_EQ(toldToStepOn, 0) << "frames of " << onIt << " on the pad told to step on it";
 }
 
 // On Maple Diner the pad lies on the screen under the top bar, 12 m from where the chef begins, too far up for the view

@@ -266,7 +266,10 @@ void GuideText::LateUpdate() {
     // as a room just built, and lay under it.
     const bool isVisiting =
         Singletons::followCamera() && GameCamera().TargetTransform() && !GameCamera().FramesThePlayer();
-    const bool isCovered = IsWorldCovered() || isVisiting;
+    // Nor is he told to step on the pad while he stands on it and pays: players read the hint as asking for another.
+    const Ref<GuideManager> guides = GuideManager::Instance();
+    const bool isOnThePad = wanted == "Pay_Pad" && guides && guides->PadToBuy() && guides->PadToBuy()->HoldsPlayer();
+    const bool isCovered = IsWorldCovered() || isVisiting || isOnThePad;
     label->gameObject->SetActive(!isCovered);
     if (isCovered) return;
     if (wanted != _shownId || PriceLedTo(wanted) != _shownPrice) Show(wanted);
@@ -325,7 +328,6 @@ void GuideText::LateUpdate() {
     std::vector<Vec2>& step = weighed.step;
     step.clear();
     std::optional<Rect> player, arrowBox;
-    const Ref<GuideManager> guides = GuideManager::Instance();
     if (const Guide* guide = guides ? guides->ShownGuide() : nullptr; guide && guide->transform) {
         step.emplace_back(camera->WorldToScreenPoint(guide->transform->Position()));
         if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy()) {
