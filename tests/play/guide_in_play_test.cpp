@@ -26,6 +26,7 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -41,6 +42,7 @@
 #include "world/player/skins/skin_room.h"
 #include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
+#include "world/stations/drive_thru/drive_car_spawner.h"
 #include "world/stations/service/counter.h"
 #include "world/upgrades/change_type.h"
 #include "world/upgrades/district_area.h"
@@ -636,6 +638,7 @@ class PadBesideTheChef : public Play, public testing::WithParamInterface<PadBesi
 // over it and no pointer, though a cheaper one lies out of sight. Testers on Foggy Corner stood beside pads of 450 and
 // 710 that they could pay while the pointer beside them led away, off the screen to a cheaper one, and searched for the
 // packing table's pad of 250 for minutes.
+// No car waits at the drive-through, whose boxes the guide leads to ahead of any pad once it has waited long.
 TEST_P(PadBesideTheChef, IsTheOneLedToWhereTheWalletPaysIt) {
     constexpr float BESIDE = 3, SAME_PLACE = 0.05f;
     const PadBeside& c = GetParam();
@@ -644,6 +647,10 @@ TEST_P(PadBesideTheChef, IsTheOneLedToWhereTheWalletPaysIt) {
     game.Launch(c.save);
     AwaitLoaded();
     CloseWhatComesByItself();
+    Singletons::driveCarSpawner()->SpawnStop();
+    for (const auto& windows : Game().Objects().zoneDriveCarCounters)
+        for (const Ref<DriveCarCounter>& window : windows)
+            for (const Ref<Car>& car : std::vector(window->carList)) car->ReturnToPool();
     Ref<PayArea> pad;
     for (const Ref<PayArea>& each : FindObjectsOfType<PayArea>())
         if (each->gameObject->Path().ends_with(c.pad)) pad = each;
