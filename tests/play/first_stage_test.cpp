@@ -168,6 +168,13 @@ class FirstStage : public Play {
 protected:
     static GuideStep Step() { return GuideStep(GuideManager::Instance()->guideIndex); }
 
+    // The first table on offer, once the guide's arrow shows over it and the camera has come to rest.
+    Ref<GuideArrow> LaunchToTheFirstTablesArrow() {
+        game.Launch(saves::FirstTableOnOffer());
+        game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+        return FindObjectOfType<GuideArrow>();
+    }
+
     // The chef 7 m to the left of the guide's target, with only the pointer beside him showing, as the remote value for
     // it leaves, so that nothing but what a test puts there stands in its way: the arrow, turned the pointer's way
     // beside its target, would lie along its bearing. The pointer's usual place and the chef's middle on the screen.
@@ -2517,10 +2524,8 @@ TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrdersAndKeepsNearTheC
 // The pointer keeps off the arrow and the hint, which point the same way: a few steps beyond the pad it lay on the
 // arrow, and further off it crossed the hint's words.
 TEST_F(FirstStage, ThePointerKeepsOffTheArrowAndTheHint) {
-    game.Launch(saves::FirstTableOnOffer());
-    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Ref<GuideArrow> arrow = LaunchToTheFirstTablesArrow();
     const Camera& camera = *GameCamera().camera;
-    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
     const Vec3 target = arrow->transform->Position();
     const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
     CurPlayer().thisAgent->SetEnabled(false);
@@ -2545,10 +2550,8 @@ TEST_F(FirstStage, ThePointerKeepsOffTheArrowAndTheHint) {
 // arrows at once, pointing different ways.
 TEST_F(FirstStage, TheArrowAndThePointerBesideTheChefPointOneWay) {
     constexpr float MOST_APART_DEGREES = 45, POINTER_HEIGHT = 1.2f;
-    game.Launch(saves::FirstTableOnOffer());
-    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Ref<GuideArrow> arrow = LaunchToTheFirstTablesArrow();
     const Camera& camera = *GameCamera().camera;
-    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
     const Vec3 target = arrow->transform->Position();
     const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
     const Vec3 up = glm::normalize(WithY(camera.transform->Forward(), 0));

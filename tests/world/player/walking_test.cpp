@@ -149,6 +149,14 @@ protected:
     static constexpr const char* WAYS_OUT[] = {"/Answer", "/Claim", "/Collect", "/Ok",
                                                "/Close",  "/Skip",  "/Touch",   "/Get"};
 
+    // Once what came is answered, the chef stands at `from` facing `way`, still, for a frame.
+    void StandReadyAt(Vec2 from, Vec2 way) {
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(from));
+        CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+        game.Step();
+    }
+
     // Answers, claims and closes what opens as the chef walks or builds, as a person would, until the stick can be
     // taken again.
     void Attend() {
@@ -1992,10 +2000,7 @@ TEST_P(IntoADoorway, AimedBesideItTheChefGoesThrough) {
                             const float radians = glm::radians(static_cast<float>(angle));
                             const Vec2 way = doorway.through * std::cos(radians) - along * side * std::sin(radians);
                             ++tries;
-                            Attend();
-                            CurPlayer().transform->SetPosition(OnGround(from));
-                            CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
-                            game.Step();
+                            StandReadyAt(from, way);
                             const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
                             game.FingerDown(thumb);
                             float took = 0;
@@ -2111,10 +2116,7 @@ protected:
     template <typename Arrived>
     float SteerWithAThumb(Vec2 start, Vec2 way, float limit, Arrived arrived) {
         constexpr float DRAG = 80;
-        Attend();
-        CurPlayer().transform->SetPosition(OnGround(start));
-        CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
-        game.Step();
+        StandReadyAt(start, way);
         const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way));
         const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
         game.FingerDown(thumb);
@@ -2274,10 +2276,7 @@ TEST_F(Walking, DraggedAtTheOfficesFromBesideTheLineTheChefGoesRoundTheWallsEnd)
                 const float crossesAt = start.y + way.y * (CORNER.x - start.x) / way.x;
                 if (crossesAt > CORNER.y + NEAR_THE_END || crossesAt < -0.5f) continue;
                 ++drags;
-                Attend();
-                CurPlayer().transform->SetPosition(OnGround(start));
-                CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
-                game.Step();
+                StandReadyAt(start, way);
                 const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
                 const Vec2 aim = Normalized(onScreen(start + way) - onScreen(start));
                 game.FingerDown(thumb);
