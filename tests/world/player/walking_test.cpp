@@ -1531,6 +1531,43 @@ TEST_F(Walking, TheSticksBaseCoversNoButtonNorTheBannerAndSteersFromWhereTheThum
     }
 }
 
+// Held keys walk the chef with nothing of the stick drawn, upright and wide, for no finger is on the screen: its ring
+// lay over the counter beside him. A finger that lands meanwhile has the base drawn under it, and once it lifts, the
+// keys that are still held walk him on with none drawn again.
+TEST_F(Walking, HeldKeysDrawNoStickWhereNoFingerIs) {
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
+        game.screenSize = shape;
+        LaunchWithoutAdBreaks(saves::OpenForBusiness());
+        const Vec2 way = WayOf(Key::A);
+        const std::optional<Vec2> from = OpenRunNear(way, 4);
+        ASSERT_TRUE(from) << "no open floor for a walk";
+        CurPlayer().transform->SetPosition(OnGround(*from));
+        game.RunFor(0.5f);
+        const auto drawn = [] { return Stick().background->gameObject->ActiveInHierarchy(); };
+        const auto framesDrawn = [&](int frames) {
+            int shown = 0;
+            for (int frame = 0; frame < frames; ++frame) {
+                game.Step();
+                shown += drawn();
+            }
+            return shown;
+        };
+        InputFeed::KeyDown(Key::A);
+        EXPECT_EQ(framesDrawn(20), 0) << "frames of 20 with the stick drawn under the keys alone";
+        EXPECT_GT(glm::distance(Chef(), *from), LEAST_STEP) << "the keys did not walk him";
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+        game.FingerDown(thumb);
+        game.Step();
+        EXPECT_TRUE(drawn() && OnScreen(Stick().background->gameObject).Contains(thumb)) << "no base under the finger";
+        game.FingerUp();
+        EXPECT_EQ(framesDrawn(10), 0) << "frames of 10 with the stick drawn under the keys once the finger lifted";
+        InputFeed::KeyUp(Key::A);
+        game.Step();
+        game.Quit();
+    }
+}
+
 // A key walks the chef for as long as it is held in the game's time, however the frames come: on a slow machine the
 // keyboard's repeats, queued one behind another, kept the key down for half a second after it was let go; and a tap
 // just after a slow frame, which the smoothed frame time remembered, stepped twice as far as it lasted.

@@ -96,7 +96,8 @@ void Joystick::Grab(Hold hold, Vec2 screenPoint) {
     const Vec2 drawnAt = ClearOfTheHud(screenPoint, ScreenRectOf(*background).Size() / 2.f);
     background->SetLocalPosition(Vec3(area->ScreenToLocal(drawnAt).value_or(Vec2(0)), 0));
     _drawnFromTheFinger = -background->ScreenToLocal(screenPoint).value_or(Vec2(0));
-    background->gameObject->SetActive(true);
+    // Keys push it where no finger is: drawn, its ring lay over the counter or the floor that the player watched.
+    background->gameObject->SetActive(hold == Hold::Finger);
     _fingerPush = Vec2(0);
     _areKeysUnderTheFinger = false;
     Show(Vec2(0));

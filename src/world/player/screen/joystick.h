@@ -11,7 +11,7 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 
 // Turns one finger, or the steering keys, into the player's move input. Its base appears where the finger lands, or as
 // near there as it covers none of the HUD's buttons nor the banner, which are drawn over it: the finger steers from
-// where it landed all the same.
+// where it landed all the same. Under the keys alone nothing of it is drawn, for no finger is there.
 class Joystick : public MonoSingleton<Joystick>, public PressHandler, public DragHandler {
 public:
     Ref<RectTransform> background, handle;
