@@ -11,6 +11,7 @@
 #include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
 #include "game/stage/stage_object_lists.h"
+#include "game/stage/stage_switcher.h"
 #include "support/play.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -296,6 +297,32 @@ TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetG
     game.RunFor(2 * SideColumnGrid::GLIDE_SECONDS);
     EXPECT_NEAR(OnScreen(shop->gameObject).Center().x, OnScreen(WorldMap().worldMapButton->gameObject).Center().x, 1)
         << "it stays beside the column";
+}
+
+// The columns of a restaurant that the player moves on to stand in their own order from its first moments, whatever
+// held them as it opened: come while the screen that chose it stood, its buttons took their cells in the order in
+// which they came, and his first walk there shuffled the right column, the gift trail's button from the third cell to
+// the top, as he reached for the map's.
+TEST_F(LaterStagePlay, TheColumnsOfANewRestaurantMoveNoneOfTheirButtonsAtTheFirstWalk) {
+    game.screenSize = {540, 960};
+    game.Launch();
+    AwaitLoaded();
+    AwaitCalm();
+    Hud().Popups().Open(EPopupView::NOADS);
+    ASSERT_TRUE(game.Eventually([] { return IsPopupOpen(EPopupView::NOADS); }, 2));
+    ASSERT_TRUE(Game().Switcher().StageChange(3));
+    AwaitLoaded();
+    Hud().Popups().AllClose();
+    game.FingerMove(Vec2(Screen::Size()) * 0.5f);
+    game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 2 * SideColumnGrid::GLIDE_SECONDS + 0.5f);
+    SideColumnGrid& column = *Hud().Icons().rightGrid;
+    const std::vector<std::pair<Ref<HudButton>, Rect>> before = WhereItsButtonsShow(column);
+    ASSERT_GE(before.size(), 4u);
+    game.HoldKey(Key::Left, 1);
+    game.RunFor(2 * SideColumnGrid::GLIDE_SECONDS + 0.5f);
+    for (const auto& [button, box] : before)
+        EXPECT_LT(glm::distance(OnScreen(button->gameObject).Center(), box.Center()), 1.f)
+            << button->Name() << " moved as he walked";
 }
 
 // A lead's hand points at a button of the right column: the shop's button that comes while the lead stands, and the

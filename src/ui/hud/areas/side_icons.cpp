@@ -9,6 +9,7 @@
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "ui/hud/areas/side_column_grid.h"
+#include "ui/hud/transition_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/screen/joystick.h"
 
@@ -54,6 +55,14 @@ bool IsThePointerOver(const SideColumnGrid& column) {
     });
 }
 
+// The doors of a stage switch cover the screen: nobody aims at a button that he cannot see, and the next restaurant's
+// buttons, which come meanwhile, stand in their own order when the doors open. Held then, they took their cells in the
+// order in which they came, and the first walk there shuffled them.
+bool IsBehindTheDoors() {
+    const Ref<TransitionManager>& doors = Singletons::transitionManager();
+    return doors && doors->IsTransitioning();
+}
+
 // A finger or the keys walk the chef: the player's hands are not on their way to a button.
 bool IsTheChefSteered() {
     const Ref<Joystick>& stick = Singletons::joystick();
@@ -70,7 +79,7 @@ SideIcons& UIManager::Icons() { return Area<SideIcons>(); }
 
 void SideIcons::Update() {
     Hold();
-    if (!_isHeld && IsTheChefSteered()) {
+    if (!_isHeld && (IsTheChefSteered() || IsBehindTheDoors())) {
         grid->CloseUp();
         rightGrid->CloseUp();
     }
@@ -118,9 +127,12 @@ void SideIcons::Hold() {
     // button where the player last saw it: what comes or goes meanwhile waits until he has seen the columns again.
     // A finger that walks the chef holds them only as it lands and lifts, for the tap that may follow.
     const bool isSteered = IsTheChefSteered();
-    if (std::ranges::any_of(
-            fingers, [&](const Touch& finger) { return !finger.fromWheel && (!isSteered || finger.IsLifted()); }) ||
-        IsAPopupUp() || IsThePointerOver(*grid) || IsThePointerOver(*rightGrid))
+    if (IsBehindTheDoors()) {
+        _touchedAt = now - SETTLE_SECONDS;
+    } else if (std::ranges::any_of(
+                   fingers,
+                   [&](const Touch& finger) { return !finger.fromWheel && (!isSteered || finger.IsLifted()); }) ||
+               IsAPopupUp() || IsThePointerOver(*grid) || IsThePointerOver(*rightGrid))
         _touchedAt = now;
     const bool held = now - _touchedAt < SETTLE_SECONDS;
     if (held == _isHeld) return;
