@@ -104,6 +104,8 @@ struct ByItselfCase {
     bool (*isShown)();
     // Where the staff are drawn.
     bool drawsStaff = false;
+    // Put aside by a walk through it as it first came, it comes back once, as a level's view does.
+    bool comesBackOnce = false;
 };
 
 void PrintTo(const ByItselfCase& screen, std::ostream* out) { *out << screen.name; }
@@ -151,7 +153,8 @@ void RaiseToALevelWithADraw() {
 
 // Those that stand over the world, under which a move may go on.
 const ByItselfCase OVER_THE_WORLD[] = {
-    {"LevelUp", ETutorialType::Total, false, [](GameDriver&) { RaiseALevel(); }, StarLevelManager::IsOpenView},
+    {"LevelUp", ETutorialType::Total, false, [](GameDriver&) { RaiseALevel(); }, StarLevelManager::IsOpenView, false,
+     true},
     // The shipped break, whose announcement stands over the world until it is taken.
     {"AdBreak", ETutorialType::Total, true,
      [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); }, IsAdBreakAnnounced},
@@ -297,10 +300,11 @@ protected:
                                PlayBeforeTheNextByItself() + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 5);
     }
 
-    // What a walk through it leaves: a lead stands aside, to come back; a screen is given the answer that asks
-    // nothing of the player, and stays answered however long he rests.
+    // What a walk through it leaves: a lead stands aside, to come back, and so does a level's view the first time; a
+    // screen is given the answer that asks nothing of the player, and stays answered however long he rests.
     bool IsLeftAsAWalkLeavesIt() {
         if (_screen->lead != ETutorialType::Total) return ComesBack();
+        if (_screen->comesBackOnce && _walksThrough++ == 0) return ComesBack();
         // A break that comes later is a new one.
         DynamicIntervalManager::SetPaused(true);
         // The jewels' guide takes a moment to hand them out as it leaves.
@@ -329,6 +333,7 @@ protected:
 
 private:
     const ByItselfCase* _screen = nullptr;
+    int _walksThrough = 0;
 };
 
 class ComingByItself : public ByItself, public testing::WithParamInterface<ByItselfCase> {
@@ -520,15 +525,16 @@ struct SeenThroughCase {
     bool (*isAnswered)();
     // Whether it stands over the world, where that is more than having come.
     bool (*stands)() = nullptr;
-    // A lead, which a walk puts aside to come back, where a screen is answered by it.
-    bool isALead = false;
+    // A lead, which a walk puts aside to come back, or a level's view, which it puts aside once, where a screen is
+    // answered by it.
+    bool comesBack = false;
 };
 
 void PrintTo(const SeenThroughCase& screen, std::ostream* out) { *out << screen.name; }
 
 const SeenThroughCase SEEN_THROUGH[] = {
     {"LevelUp", [](GameDriver& game) { game.Tap("StarLevelUpView/Close"); },
-     [] { return !StarLevelManager::IsOpenView(); }},
+     [] { return !StarLevelManager::IsOpenView(); }, nullptr, true},
     {"Offer", [](GameDriver& game) { game.Tap("ADSFREEPACK/Close"); }, [] { return !IsPopupShown(ADSFREEPACK); }},
     // Those that stand over the host's layers: the break's notice, whose one button leads on to the ad, and the VIP
     // plans. Over them unfaded, the notice hid the chef's walk.
@@ -648,9 +654,9 @@ private:
 
 // A drag that steers the chef through the screen puts it away at once, for him to be seen walking where it stood, and
 // it stays away as the thumb lifts: standing whole again then, it hid where he had walked, and players who judged each
-// walk by what they saw after it counted it as lost. A lead is not back in a look of a few seconds, but at his first
-// pause once the spacing since it came is over, and then answers a tap; a screen, answered by the walk, comes back by
-// itself no more.
+// walk by what they saw after it counted it as lost. A lead, or a level's view, is not back in a look of a few seconds,
+// but at his first pause once the spacing since it came is over, and then answers a tap; a screen, answered by the
+// walk, comes back by itself no more.
 TEST_P(SeenThrough, GoesOnceSteeredThroughAndStaysAwayAsHeLetsGo) {
     const Sight before = Look();
     ASSERT_GT(before.screen, 10) << "the screen does not lie over the chef";
@@ -670,15 +676,15 @@ TEST_P(SeenThrough, GoesOnceSteeredThroughAndStaysAwayAsHeLetsGo) {
     EXPECT_LT(Look().screen, 0.4f * before.screen) << "something of the screen stayed over where he had walked";
     EXPECT_FALSE(game.Eventually([this] { return Stands(); }, 3)) << "it came back in a look";
     // A break that comes later is a new one.
-    if (!GetParam().isALead) DynamicIntervalManager::SetPaused(true);
+    if (!GetParam().comesBack) DynamicIntervalManager::SetPaused(true);
     const bool comesBack = game.Eventually(
         [this] { return Stands(); }, PlayerAttention::PlayBeforeTheNextByItself() + PlayerAttention::PLAY_AFTER_AN_AD +
                                          PlayerAttention::STANDING_STILL_SECONDS + 5);
-    if (!GetParam().isALead) {
+    if (!GetParam().comesBack) {
         EXPECT_FALSE(comesBack) << "answered by the walk, it came back by itself";
         return;
     }
-    ASSERT_TRUE(comesBack) << "the lead did not come back at a pause";
+    ASSERT_TRUE(comesBack) << "it did not come back at a pause";
     game.RunFor(1);
     GetParam().answer(game);
     EXPECT_TRUE(game.Eventually(GetParam().isAnswered, 3)) << "the screen did not answer the tap";
@@ -711,6 +717,22 @@ struct WalkedThroughCase {
 
 void PrintTo(const WalkedThroughCase& screen, std::ostream* out) { *out << screen.name; }
 
+// A level's view, put aside by the first walk with its money still held, comes back once at the next pause, whole with
+// its doubling, and the walk through it then claims it. Walked through a few seconds after it came, it left players
+// never knowing that a level had risen.
+void WalkThroughTheLevelsReturn(GameDriver& game) {
+    using namespace PlayerAttention;
+    if (!game.Eventually(StarLevelManager::IsOpenView,
+                         PlayBeforeTheNextByItself() + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 5))
+        return ADD_FAILURE() << "put aside by the walk, it never came back";
+    game.RunFor(2);
+    EXPECT_TRUE(game.CanTap("StarLevelUpView/Ad")) << "it came back without its doubling";
+    InputFeed::KeyDown(Key::Right);
+    game.RunFor(0.3f);
+    InputFeed::KeyUp(Key::Right);
+    game.RunFor(1);
+}
+
 bool GivesNothing(const Purse& before, const Purse& after) {
     return after.jewels == before.jewels && !RewardedAd::IsRunning() && !PlayerAttention::IsAdUp();
 }
@@ -723,7 +745,8 @@ const WalkedThroughCase WALKED_THROUGH[] = {
          const int reward = before.money - before.spendable;
          return reward > 0 && after.spendable == before.spendable + reward && after.money == before.money &&
                 after.moneyShown != before.moneyShown && !RewardedAd::IsRunning();
-     }},
+     },
+     WalkThroughTheLevelsReturn},
     {"FirstJewels", [](const Purse& before,
                        const Purse& after) { return after.jewels == before.jewels + WalletSet::JEWEL_GUIDE_COUNT; }},
     // The break's notice offers no choice: its ad plays, and its gift follows.
@@ -745,9 +768,10 @@ protected:
 
 // A short key press, as a player gives to step aside after a look of a few seconds at a screen that came by itself,
 // walks the chef and answers the screen with what asks nothing of him: what it gives is his, what it offers is
-// declined, what it announces comes, and it does not come back by itself however long he rests. Put aside to come back,
-// the first jewels' guide came six times in twenty minutes with its jewels never given, a level's view three times in
-// five minutes without its money, and a key under an ad break's notice closed it and left the chef standing.
+// declined, what it announces comes, and it does not come back by itself however long he rests; a level's view only
+// once it has come back. Put aside to come back at every pause, the first jewels' guide came six times in twenty
+// minutes with its jewels never given, a level's view three times in five minutes without its money, and a key under
+// an ad break's notice closed it and left the chef standing.
 TEST_P(WalkedThrough, AShortKeyWalksTheChefAndAnswersItPlainlyForGood) {
     using namespace PlayerAttention;
     game.RunFor(2);

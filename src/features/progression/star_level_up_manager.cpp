@@ -269,6 +269,7 @@ void StarLevelUpManager::ReleaseReward() {
     _unclaimed.clear();
     _gained.clear();
     _drawn.clear();
+    _walkedThrough.clear();
     Singletons::phoneOrderManager()->Close();
     Hud().Cleaning().CloseCleanerButton();
     Game().curStage->CloseNewVehicle();
@@ -307,12 +308,27 @@ Routine StarLevelUpManager::WaitFocus() {
             _waitFocus.pop_front();
         }
         Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });
-        // Walked through, it is claimed plainly, as its claim button does, and the camera stays with the walk: put
-        // aside to come back, a level's +180 and 7 jewels were never added, and it came three times in five minutes.
         if (IsOpenView())
             App::Coroutine(
-                PlayerAttention::AnswerAWalkThrough([this] { return IsOpenView(); }, [this] { Close(false, false); }));
+                PlayerAttention::AnswerAWalkThrough([this] { return IsOpenView(); }, [this] { AnswerTheWalk(); }));
     }
+}
+
+// Walked through as it first came, it stands aside, its money still held, and comes back once at the player's next
+// pause: players who walked on a few seconds after it came never knew that a level had risen, nor had its doubling,
+// and the very first level's free double was lost to a drag. Walked through as it comes back, it is claimed plainly, as
+// its claim button does, and the camera stays with the walk: put aside to come back at every pause, a level's +180 and
+// 7 jewels were never added, and it came three times in five minutes.
+void StarLevelUpManager::AnswerTheWalk() {
+    if (std::ranges::find(_walkedThrough, _shownId) != _walkedThrough.end()) return Close(false, false);
+    _walkedThrough.push_back(_shownId);
+    _waitFocus.push_front(_shownId);
+    _shown.reset();
+    _shownId = 0;
+    _shownRows.clear();
+    _view->gameObject->SetActive(false);
+    ReleaseCurrencies();
+    if (_waitFocus.size() == 1) App::Coroutine(WaitFocus());
 }
 
 void StarLevelUpManager::Show(int starLevelId) {
@@ -340,7 +356,8 @@ void StarLevelUpManager::Show(int starLevelId) {
     // The newest level's first, for those that the view has room for.
     for (auto level = _shownRows.rbegin(); level != _shownRows.rend(); ++level)
         std::ranges::copy(RewardsOf(*level), std::back_inserter(rewards));
-    PlayerAttention::OpensByItself(Format("level {0}'s view", row->level + 1));
+    const bool comesBack = std::ranges::find(_walkedThrough, starLevelId) != _walkedThrough.end();
+    PlayerAttention::OpensByItself(Format("level {0}'s view{1}", row->level + 1, comesBack ? ", again" : ""));
     _view->Open(row->level, rewards, currencies, _shownRows.front().level);
     _shown = *row;
     _shownId = starLevelId;
@@ -387,6 +404,7 @@ void StarLevelUpManager::Close(bool isDouble, bool showsWhatItGave) {
     };
     std::erase_if(_unclaimed, [&](const Unclaimed& money) { return isSettled(money.starLevelId); });
     std::erase_if(_gained, isSettled);
+    std::erase_if(_walkedThrough, isSettled);
     if (!rows.empty()) SettleOwed(StarLevelHelper::GetStageId(shownId), rows.back().level);
     _view->Close(isDouble);
     ReleaseCurrencies();
