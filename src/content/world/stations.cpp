@@ -60,6 +60,9 @@ constexpr float LINE_START_Z = 10;
 constexpr float TRASH_MARK_Z = 1;
 // How far round the bin's sides a chef who stands against it with trash throws it in: his body's width and a hand.
 constexpr float TRASH_RIM = 0.4f;
+// How far past the counter's footprint the floor by its drop mark reaches for the body of a chef who has stopped there:
+// the walk keeps the middle of his feet about as far from it as his body is wide, and this is a hand's breadth more.
+constexpr float AGAINST_THE_COUNTER = 0.15f;
 constexpr float KIOSK_SCREENS_TOP = 1.2f;
 // Seen across a corner, its screens hide the edge of a mark laid out only past their height: the mark lies this much
 // further out, and its spot reaches back in to where a chef stops against the worktop.
@@ -410,7 +413,21 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     AddSpotTrigger(body.object, till, spec.stageId);
     // It takes in the till, so that a player who walks straight there stores and then sells.
     counter->counterStorage = AddZone<CounterStorage>(body, spec, "Storage", till, stack);
-    ReachOnForOneWhoHeadsOnto(*counter->counterStorage->GetComponent<SpotTrigger>(), *mark, spec.stageId);
+    const Ref<SpotTrigger> storing = counter->counterStorage->GetComponent<SpotTrigger>();
+    ReachOnForOneWhoHeadsOnto(*storing, *mark, spec.stageId);
+    // A chef who stops against the counter between the drop mark and the end beyond it, or against that end, stands at
+    // the counter as a player sees it: come from the machine with his hands full, he stopped against the end with the
+    // ring at his feet clear of the mark, and nothing went onto the counter until a second step. It takes in the
+    // counter's footprint there and a stride's rim round it, no more, so that a chef who stops by the bin beyond that
+    // end keeps his food.
+    const Transform& storage = *storing->transform;
+    const Transform& station = *body.object->transform;
+    const float end = COUNTER_SIZE.x / 2 * (stack.x > till.x ? 1.f : -1.f);
+    storing->besideFrom = storage.InverseTransformPoint(station.TransformPoint({stack.x, 0, 0}));
+    storing->besideTo = storage.InverseTransformPoint(station.TransformPoint({end, 0, 0}));
+    storing->besideAcross = COUNTER_SIZE.z / 2;
+    storing->besideRadius = AGAINST_THE_COUNTER;
+    mark->GetComponent<SeenPastThePlayer>()->spot = storing;
     counter->counterStorage->store = counter;
     counter->counterStorage->till = counter;
 

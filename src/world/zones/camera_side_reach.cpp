@@ -72,12 +72,20 @@ bool PadTrigger::Takes(const Solid& body, Vec3 heading) const {
 
 Vec3 HeadingAtRest(Vec3 facing) { return !Singletons::joystick() || Area::HasLetGo() ? facing : Vec3(0); }
 
+// Upright however the spot lies, at the height of its middle, swept along the floor from one point to the other: a spot
+// that lies along two marks, as the counter's storing does, takes in the floor by one of them.
 std::optional<Solid> SpotTrigger::BesideSolid() const {
     if (besideFrom == besideTo) return std::nullopt;
-    Solid own = ShapeSolid();
-    own.center = transform->TransformPoint(WithY(besideFrom, center.y));
-    const Vec3 along = transform->TransformDirection(besideTo - besideFrom);
-    return CameraSideReach{.towardsCamera = glm::normalize(along), .reach = glm::length(along)}.Stretched(own);
+    const Solid own = ShapeSolid();
+    const Vec3 from = transform->TransformPoint(besideFrom);
+    const Vec3 along = WithY(transform->TransformPoint(besideTo) - from, 0);
+    const Vec3 way = glm::normalize(along);
+    const bool isUpright = std::abs(own.axes[1].y) > 1 - SQUARE;
+    const Solid upright{.center = WithY(from, own.center.y),
+                        .axes = glm::mat3(way, Vec::UP, glm::cross(way, Vec::UP)),
+                        .extents = {0, isUpright ? own.extents.y : 0, besideAcross},
+                        .radius = besideRadius < 0 ? own.radius : besideRadius};
+    return CameraSideReach{.towardsCamera = way, .reach = glm::length(along)}.Stretched(upright);
 }
 
 Bounds SpotTrigger::ReachBounds() const {
@@ -95,10 +103,14 @@ bool SpotTrigger::Touches(const Solid& visitor) const { return Takes(visitor, He
 
 // The floor beside the mark takes only a chef who stops there, as the longer reach does: one on his way past the
 // machine's end, from the counter to the tables, kept walking with his hands filled.
-bool SpotTrigger::Takes(const Solid& body, Vec3 heading) const {
+bool SpotTrigger::TakesBeside(const Solid& body, Vec3 heading) const {
+    if (glm::length(WithY(heading, 0)) <= 0) return false;
     const std::optional<Solid> beside = BesideSolid();
-    return cameraSide.Touches(ShapeSolid(), body) ||
-           (beside && glm::length(WithY(heading, 0)) > 0 && beside->Touches(body)) ||
+    return beside && beside->Touches(body);
+}
+
+bool SpotTrigger::Takes(const Solid& body, Vec3 heading) const {
+    return cameraSide.Touches(ShapeSolid(), body) || TakesBeside(body, heading) ||
            (headedFor.reach > cameraSide.reach && HeadsOnto(headedFor, ShapeSolid(), body, heading));
 }
 

@@ -96,13 +96,18 @@ class SpotTrigger : public ReachingTowardsTheCamera<CapsuleCollider> {
 public:
     // It reaches no further than `cameraSide` where this reaches no further.
     CameraSideReach headedFor;
-    // The floor beside its mark that it takes in as well, for a chef who has stopped there: as far as its radius
-    // reaches from the line between these two points of its object's space, the same where it takes in none. A chef who
-    // stands against a machine between its mark and the end by its food stands at the machine.
+    // The floor beside its mark that it takes in as well, for a chef who has stopped there: as far as `besideRadius`
+    // (its own radius where that is below 0) reaches from the strip along the floor between these two points of its
+    // object's space, `besideAcross` to either side of their line; the same where it takes in none. A chef who stands
+    // against a machine between its mark and the end by its food stands at the machine, and one against the counter
+    // between its drop mark and the end beyond it stands at the counter.
     Vec3 besideFrom{0}, besideTo{0};
+    float besideAcross = 0, besideRadius = -1;
 
     // Where it takes in that floor, or nothing.
     std::optional<Solid> BesideSolid() const;
+    // Whether that floor takes a chef whose body is `body` and who heads along `heading`: only once he has stopped.
+    bool TakesBeside(const Solid& body, Vec3 heading) const;
     Bounds ReachBounds() const override;
     bool Touches(const Solid& visitor) const override;
     // Whether it takes a chef whose body is `body` and who heads along `heading` on the floor, whichever way his body

@@ -22,6 +22,7 @@
 #include "engine/navigation/footprint.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/walk_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -676,6 +677,71 @@ TEST_F(StandingSpots, AMachineServesAChefBesideItsMarkAlongItsFrontAndItsEnd) {
     EXPECT_EQ(missed, 0) << "of " << points;
 }
 
+// A chef who stops against the counter between its drop mark and the end beyond it, along the staff's side, at that
+// corner or anywhere against that end, stands at the counter as a player sees it and puts his food down there: come
+// from the machine with his hands full, players stopped against the end with the ring clear of the mark and needed a
+// second step. One on his way past puts nothing down there, and one who stops a stride off the end keeps his food, as
+// by a bin a few steps beyond it.
+TEST_F(StandingSpots, ACounterTakesFoodFromAChefAgainstItBetweenItsDropMarkAndTheEndBeyond) {
+    constexpr std::array SHARES = {0.f, 0.25f, 0.5f, 0.75f, 1.f};
+    // Where the walk stops the middle of his feet against a face, a little further out than its clearance; and a stride
+    // further off.
+    constexpr float AGAINST = WalkMesh::CLEARANCE + 0.05f, STRIDE_OFF = AGAINST + 0.45f;
+    const float half = COUNTER_SIZE.x / 2, depth = COUNTER_SIZE.z / 2;
+    int points = 0, missed = 0;
+    ForEveryBuiltStage([&](const StageFile& file, const BuiltStage& built, Vec3) {
+        for (const auto& [name, piece] : built.pieces) {
+            for (const Ref<Counter>& counter : piece.place->gameObject->GetComponentsInChildren<Counter>(true)) {
+                const Ref<SpotTrigger> spot = counter->counterStorage->GetComponent<SpotTrigger>();
+                const Transform& at = *counter->transform;
+                float drop = 0, till = 0;
+                for (const Ref<SeenPastThePlayer>& mark : counter->GetComponentsInChildren<SeenPastThePlayer>(true))
+                    (mark->transform->Parent()->Name() == "SellBoard" ? till : drop) =
+                        at.InverseTransformPoint(mark->transform->Position()).x;
+                // Along x towards the end beyond the drop mark; the staff work from -z.
+                const float beyond = drop > till ? 1.f : -1.f, end = half * beyond;
+                struct Stand {
+                    Vec3 local;
+                    std::string where;
+                    bool taken;
+                };
+                std::vector<Stand> stands;
+                for (const float share : SHARES) {
+                    stands.push_back(
+                        {{glm::mix(drop, end, share), 0, -depth - AGAINST},
+                         Format("against its staff's side, {0} of the way from its drop mark to its end", share),
+                         true});
+                    const float across = depth * (2 * share - 1);
+                    stands.push_back({{end + beyond * AGAINST, 0, across},
+                                      Format("against its end, {0} m from its middle", across),
+                                      true});
+                    stands.push_back({{end + beyond * STRIDE_OFF, 0, across},
+                                      Format("a stride off its end, {0} m from its middle", across),
+                                      false});
+                }
+                const float corner = AGAINST / std::sqrt(2.f);
+                stands.push_back(
+                    {{end + beyond * corner, 0, -depth - corner}, "at its corner on the staff's side", true});
+                for (const auto& [local, where, taken] : stands) {
+                    const Vec3 feet = WithY(at.TransformPoint(local), 0);
+                    const Vec3 facing = WithY(at.Position(), 0) - feet;
+                    ++points;
+                    missed += Taken(feet, {spot}, facing) != taken;
+                    EXPECT_EQ(Taken(feet, {spot}, facing), taken)
+                        << file.fileName << ": the counter of " << name << (taken ? " does not take" : " takes")
+                        << " the food of a chef at " << Text(feet) << ", " << where;
+                    if (!spot->cameraSide.Touches(spot->ShapeSolid(), PlayerAt(feet)))
+                        EXPECT_FALSE(Taken(feet, {spot}, Vec3(0)))
+                            << file.fileName << ": the counter of " << name
+                            << " takes the food of a chef on his way past at " << Text(feet) << ", " << where;
+                }
+            }
+        }
+    });
+    EXPECT_GT(points, 100);
+    EXPECT_EQ(missed, 0) << "of " << points;
+}
+
 // Calls `check` for each mark at which a station of a built stage is worked, with the furniture that it lies beside and
 // the way towards the stage's camera, on every stage.
 void ForEveryStationsMark(const std::function<void(const StageFile&, const std::string&, const Ref<Transform>&,
@@ -980,6 +1046,42 @@ TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeads
     }
     drop();
     EXPECT_GT(tried, 0) << "no mark has open floor on the camera's side";
+}
+
+// Walked up to the end of the counter beyond its drop mark with two keys held square at it, as from the machine, the
+// chef who lets go where it stops him puts his food down there within a second of the game's time: players stopped so
+// with the ring clear of the mark, and nothing went onto the counter until a second step.
+TEST_P(WalkingUpToMarks, AChefStoppedAgainstTheCountersEndPutsHisFoodDown) {
+    constexpr float RUN_UP = 1.1f, CARRIED = 2;
+    const int stageId = GetParam();
+    LaunchAllBuiltOn(stageId);
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const Transform& at = *counter->transform;
+    float drop = 0, till = 0;
+    for (const Ref<SeenPastThePlayer>& mark : counter->GetComponentsInChildren<SeenPastThePlayer>())
+        (mark->transform->Parent()->Name() == "SellBoard" ? till : drop) =
+            at.InverseTransformPoint(mark->transform->Position()).x;
+    const float beyond = drop > till ? 1.f : -1.f;
+    const Vec3 out = WithY(at.TransformDirection({beyond, 0, 0}), 0);
+    int tried = 0;
+    for (const float across : {-0.3f, 0.f, 0.3f}) {
+        const Vec3 face = WithY(at.TransformPoint({beyond * COUNTER_SIZE.x / 2, 0, across}), 0);
+        const Vec3 start = face + out * RUN_UP;
+        if (!IsOpenFloor(start, face + out * (WalkMesh::CLEARANCE + 0.05f))) continue;
+        const std::optional<std::pair<Key, Key>> keys = KeysTowards(-out);
+        ASSERT_TRUE(keys) << "stage " << stageId << ": no two keys point square at the counter's end";
+        SCOPED_TRACE(fmt::format("stage {}: walked up to the counter's end {} m from its middle", stageId, across));
+        while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+        for (int i = 0; i < CARRIED; ++i) CurPlayer().CreateItem(counter->itemTypes.front());
+        Game().Objects().ItemCountInit();
+        const Vec3 end = WalkUp(start, -out, *keys);
+        ASSERT_LT(FromFootprint(*counter->GetComponent<NavMeshObstacle>(), end), WalkMesh::CLEARANCE + 0.1f)
+            << "he stopped at " << Text(end) << ", short of the counter";
+        game.RunFor(1);
+        EXPECT_LT(CurPlayer().ItemCount(), CARRIED) << "he stopped at " << Text(end);
+        ++tried;
+    }
+    if (tried == 0) GTEST_SKIP() << "a wall or a facility stands a step beyond the counter's end";
 }
 
 // A chef who rests facing the bin with the ring at his feet short of its mark keeps the food that he carries, however

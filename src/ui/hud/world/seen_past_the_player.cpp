@@ -40,7 +40,7 @@ void SeenPastThePlayer::Update() {
     const Vec3 heading = HeadingAtRest(CurPlayer().transform->Forward());
     const bool isTouched =
         cameraSide.Touches(disc, {.center = feet}) ||
-        (spot && spot->Takes(CurPlayer().GetComponent<Collider>()->WorldSolid(), heading)) ||
+        (spot && spot->TakesBeside(CurPlayer().GetComponent<Collider>()->WorldSolid(), heading)) ||
         (headedFor.reach > cameraSide.reach && HeadsOnto(headedFor, disc, {.center = feet}, heading));
     const bool isCovered = onScreen.Overlaps(player), isShort = !isTouched && isCovered;
     const Vec2 size = camera->PixelSize();
