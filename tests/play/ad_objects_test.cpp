@@ -22,12 +22,14 @@
 #include "features/boosts/floor_offers.h"
 #include "features/boosts/money_ad_reward.h"
 #include "features/boosts/money_boost_area.h"
+#include "features/progression/star_level_helper.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_switcher.h"
+#include "save/instance_save_data.h"
 #include "statics/locale.h"
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
@@ -283,20 +285,29 @@ TEST_F(AdObjects, MoneyWithoutItsObjectGoesToTheWalletOfTheStageThatOffersIt) {
     EXPECT_EQ(Game().Wallets().GetMoney(Game().stageManager->GetStageData(1)->money_index), mainMoney);
 }
 
+// Empty as the counter shows it: a level's money, held out of sight until its view is claimed, pays no pad.
 TEST_F(AdObjects, MoneyIsCalledOnlyForAnEmptyWalletAndANearlyPaidPad) {
     Launch();
     const struct {
         int money;
-        bool paid;
+        bool heldForALevel, paid;
         float rate;
         bool isCalled;
-    } cases[] = {
-        {1, true, 10, false}, {0, false, 10, false}, {0, true, 0, false}, {0, true, 20.5f, false}, {0, true, 20, true}};
-    for (const auto& [money, paid, rate, isCalled] : cases) {
+    } cases[] = {{1, false, true, 10, false},    {0, false, false, 10, false}, {0, false, true, 0, false},
+                 {0, false, true, 20.5f, false}, {0, false, true, 20, true},   {0, true, true, 20, true}};
+    for (const auto& [money, heldForALevel, paid, rate, isCalled] : cases) {
+        if (const Ref<BoostArea> shown = Shown(MoneyBoost)) shown->gameObject->SetActive(false);
         Game().Wallets().SetMoney(money);
+        if (heldForALevel) {
+            const InstanceSaveData& record = Game().CurInstanceData();
+            StarLevelHelper::AcquireExp(
+                StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp, {});
+            ASSERT_GT(Game().Wallets().Money(), 0);
+            ASSERT_EQ(Game().Wallets().SpendableMoney(), 0);
+        }
         Scheduler().CheckCallMoneyADObject(paid, rate);
         game.Step(3);
-        EXPECT_EQ(bool(Shown(MoneyBoost)), isCalled) << money << ' ' << paid << ' ' << rate;
+        EXPECT_EQ(bool(Shown(MoneyBoost)), isCalled) << money << ' ' << heldForALevel << ' ' << paid << ' ' << rate;
     }
 }
 

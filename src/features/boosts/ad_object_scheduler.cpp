@@ -213,7 +213,9 @@ Routine AdObjectScheduler::ADObjectCheckMoneyADType() {
 
 void AdObjectScheduler::CheckCallMoneyADObject(bool isReduceCost, float remainRate) {
     const bool isNearlyPaid = isReduceCost && remainRate > 0 && remainRate <= MONEY_CALL_CONDITION;
-    if (isNearlyPaid && _game.Wallets().Money() == 0 && _game.AdGates().CheckInterstitialTime())
+    // Out of the money in sight, which is all that a pad takes: a level's money, held until its view is claimed, is
+    // none that he can pay with.
+    if (isNearlyPaid && _game.Wallets().SpendableMoney() == 0 && _game.AdGates().CheckInterstitialTime())
         _game.RestartRoutine("ADObjectCheckMoneyADType", ADObjectCheckMoneyADType());
 }
 
