@@ -1281,37 +1281,52 @@ TEST_F(ByItself, AnOfficesPanelGoesAsTheChefWalksOffFromTheOffice) {
         }
 }
 
-// An ad break waits a while of play after the staff screen that the player opened himself and closed, by its button
-// or by the office's mat, as after the settings: one came 5.1 s after a player had closed the staff screen, as he
-// stood to look round. Walked off the mat, he stands still.
-TEST_F(ByItself, ABreakWaitsAWhileOfPlayAfterTheStaffScreenThatThePlayerOpened) {
+// An ad break waits a while of play after a screen of the office's that the player opened himself and closed, as after
+// the settings: the staff screen by its button or by the office's mat, where the staff are drawn, and each office's
+// panel on its mat, where workers are hired. One came 5.1 s after a player had closed the staff screen, as he stood to
+// look round. Walked off the mat, he stands still.
+TEST_F(ByItself, ABreakWaitsAWhileOfPlayAfterAnOfficesScreenThatThePlayerOpened) {
     using PlayerAttention::PLAY_AFTER_HIS_OWN_SCREEN;
-    const auto office = [] {
+    const auto staffOffice = [] {
         return Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
     };
-    const std::pair<const char*, std::function<void(GameDriver&)>> ways[] = {
-        {"its button", [](GameDriver& game) { game.Tap(Hud().Screens().hrRoomButton->button); }},
-        {"the office's mat", [&](GameDriver& game) { game.StandOn(office()->gameObject); }},
+    const auto isPanelShown = [] { return Hud().IsUpgradePanelOpen(); };
+    const struct {
+        const char* way;
+        bool drawsStaff;
+        std::function<Ref<GameObject>(GameDriver&)> mat;
+        bool (*isShown)();
+    } ways[] = {
+        {"the staff screen by its button", true, nullptr, [] { return IsPopupShown(STAFF); }},
+        {"the staff screen by the office's mat", true, [&](GameDriver&) { return staffOffice()->gameObject; },
+         [] { return IsPopupShown(STAFF); }},
+        {"the staff office's panel", false, [&](GameDriver&) { return staffOffice()->gameObject; }, isPanelShown},
+        {"the upgrade office's panel", false,
+         [](GameDriver& game) { return game.Find<PlayerUpgradeArea>()->gameObject; }, isPanelShown},
     };
     const ByItselfCase& adBreak = *std::ranges::find(OVER_THE_WORLD, std::string_view("AdBreak"), &ByItselfCase::name);
-    for (const auto& [way, opens] : ways) {
+    for (const auto& [way, drawsStaff, mat, isShown] : ways) {
         SCOPED_TRACE(way);
         game.Kill();
         // Where the staff are drawn, as the game ships.
-        game.PlayShippedStaff();
+        drawsStaff ? game.PlayShippedStaff() : game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
         Prepare(
             adBreak,
             [&](GameDriver& game) {
-                opens(game);
-                ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 5));
+                if (mat)
+                    game.StandOn(mat(game));
+                else
+                    game.Tap(Hud().Screens().hrRoomButton->button);
+                ASSERT_TRUE(game.Eventually(isShown, 5));
             },
             saves::AllBuilt());
-        const Vec3 mat = ChefAt();
+        ASSERT_EQ(Game().Switches().UsesHiredWorkers(), !drawsStaff);
+        const Vec3 standing = ChefAt();
         game.PressBack();
-        ASSERT_TRUE(game.Eventually([] { return !IsPopupShown(STAFF); }, 3));
+        ASSERT_TRUE(game.Eventually([&] { return !isShown(); }, 3));
         const double closed = Time::Now();
         // Off the mat, which would take him in again.
-        if (Distance(office()->transform->Position(), mat) < 2) {
+        if (Distance(staffOffice()->transform->Position(), standing) < 2 || !drawsStaff) {
             Begin(Way::Keys);
             game.RunFor(1.5f);
             End(Way::Keys);
