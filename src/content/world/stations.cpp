@@ -415,17 +415,18 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     counter->counterStorage = AddZone<CounterStorage>(body, spec, "Storage", till, stack);
     const Ref<SpotTrigger> storing = counter->counterStorage->GetComponent<SpotTrigger>();
     ReachOnForOneWhoHeadsOnto(*storing, *mark, spec.stageId);
-    // A chef who stops against the counter between the drop mark and the end beyond it, or against that end, stands at
-    // the counter as a player sees it: come from the machine with his hands full, he stopped against the end with the
-    // ring at his feet clear of the mark, and nothing went onto the counter until a second step. It takes in the
-    // counter's footprint there and a stride's rim round it, no more, so that a chef who stops by the bin beyond that
-    // end keeps his food.
+    // A chef who stops against the counter between the drop mark and the end beyond it, against that end, or level with
+    // the mark on his way there, stands at the counter as a player sees it: come from the machine with his hands full,
+    // he stopped against the end or beside the mark with the ring at his feet clear of it, and nothing went onto the
+    // counter until a second step. It takes in the floor from the guests' side of the counter out to the mark's middle
+    // there, and a stride's rim round it, no more, so that a chef who stops by the bin beyond that end keeps his food.
     const Transform& storage = *storing->transform;
     const Transform& station = *body.object->transform;
     const float end = COUNTER_SIZE.x / 2 * (stack.x > till.x ? 1.f : -1.f);
-    storing->besideFrom = storage.InverseTransformPoint(station.TransformPoint({stack.x, 0, 0}));
-    storing->besideTo = storage.InverseTransformPoint(station.TransformPoint({end, 0, 0}));
-    storing->besideAcross = COUNTER_SIZE.z / 2;
+    const float guests = COUNTER_SIZE.z / 2 * (stack.y < 0 ? 1.f : -1.f), middle = (guests + stack.y) / 2;
+    storing->besideFrom = storage.InverseTransformPoint(station.TransformPoint({stack.x, 0, middle}));
+    storing->besideTo = storage.InverseTransformPoint(station.TransformPoint({end, 0, middle}));
+    storing->besideAcross = std::abs(guests - stack.y) / 2;
     storing->besideRadius = AGAINST_THE_COUNTER;
     mark->GetComponent<SeenPastThePlayer>()->spot = storing;
     counter->counterStorage->store = counter;

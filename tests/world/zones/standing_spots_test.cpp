@@ -678,10 +678,10 @@ TEST_F(StandingSpots, AMachineServesAChefBesideItsMarkAlongItsFrontAndItsEnd) {
 }
 
 // A chef who stops against the counter between its drop mark and the end beyond it, along the staff's side, at that
-// corner or anywhere against that end, stands at the counter as a player sees it and puts his food down there: come
-// from the machine with his hands full, players stopped against the end with the ring clear of the mark and needed a
-// second step. One on his way past puts nothing down there, and one who stops a stride off the end keeps his food, as
-// by a bin a few steps beyond it.
+// corner, anywhere against that end or level with the mark on his way there, stands at the counter as a player sees it
+// and puts his food down there: come from the machine with his hands full, players stopped against the end or beside
+// the mark with the ring clear of it, and needed a second step. One on his way past puts nothing down there, and one
+// who stops a stride off the end keeps his food, as by a bin a few steps beyond it.
 TEST_F(StandingSpots, ACounterTakesFoodFromAChefAgainstItBetweenItsDropMarkAndTheEndBeyond) {
     constexpr std::array SHARES = {0.f, 0.25f, 0.5f, 0.75f, 1.f};
     // Where the walk stops the middle of his feet against a face, a little further out than its clearance; and a stride
@@ -694,12 +694,12 @@ TEST_F(StandingSpots, ACounterTakesFoodFromAChefAgainstItBetweenItsDropMarkAndTh
             for (const Ref<Counter>& counter : piece.place->gameObject->GetComponentsInChildren<Counter>(true)) {
                 const Ref<SpotTrigger> spot = counter->counterStorage->GetComponent<SpotTrigger>();
                 const Transform& at = *counter->transform;
-                float drop = 0, till = 0;
+                Vec3 drop(0), till(0);
                 for (const Ref<SeenPastThePlayer>& mark : counter->GetComponentsInChildren<SeenPastThePlayer>(true))
                     (mark->transform->Parent()->Name() == "SellBoard" ? till : drop) =
-                        at.InverseTransformPoint(mark->transform->Position()).x;
+                        at.InverseTransformPoint(mark->transform->Position());
                 // Along x towards the end beyond the drop mark; the staff work from -z.
-                const float beyond = drop > till ? 1.f : -1.f, end = half * beyond;
+                const float beyond = drop.x > till.x ? 1.f : -1.f, end = half * beyond;
                 struct Stand {
                     Vec3 local;
                     std::string where;
@@ -708,9 +708,12 @@ TEST_F(StandingSpots, ACounterTakesFoodFromAChefAgainstItBetweenItsDropMarkAndTh
                 std::vector<Stand> stands;
                 for (const float share : SHARES) {
                     stands.push_back(
-                        {{glm::mix(drop, end, share), 0, -depth - AGAINST},
+                        {{glm::mix(drop.x, end, share), 0, -depth - AGAINST},
                          Format("against its staff's side, {0} of the way from its drop mark to its end", share),
                          true});
+                    stands.push_back({{glm::mix(drop.x, end + beyond * AGAINST, share), 0, drop.z},
+                                      Format("level with its drop mark, {0} of the way from it to past its end", share),
+                                      true});
                     const float across = depth * (2 * share - 1);
                     stands.push_back({{end + beyond * AGAINST, 0, across},
                                       Format("against its end, {0} m from its middle", across),
