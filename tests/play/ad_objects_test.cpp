@@ -43,11 +43,13 @@
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/customers/customer_spawner.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/service/counter.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/worked_floor.h"
@@ -1082,6 +1084,53 @@ TEST_F(AdObjects, NoOfferOnTheFloorLiesWhereTheChefWorks) {
                                         offer->transform->Position().x, offer->transform->Position().z));
         game.Quit();
     }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The guests who queue at a counter stand on whatever lies under their line: on the first restaurant the ad spot beside
+// the cashier's pad lay there, hidden under them, with its "3" and its jewel over their heads and their balloons, where
+// it read as a second price of the pad beside it. No upgrade's ad spot lies on a counter's line, on any stage, from the
+// opening and with everything built, as far back as a line grows in play.
+TEST_F(AdObjects, NoUpgradesAdSpotLiesOnAGuestsLine) {
+    constexpr int MAIN_STAGES = 10;
+    // Half a guest's breadth, arms and all.
+    constexpr float GUEST = 0.4f;
+    std::vector<std::string> faults;
+    int placed = 0;
+    for (const bool built : {false, true})
+        for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
+            Launch((built ? saves::AllBuilt() : saves::OpenForBusiness()).OnStage(stageId).WithMoney(0));
+            Hud().Popups().AllClose();
+            // Where the first guests of each line stand.
+            std::vector<Vec3> guests;
+            for (const Ref<Counter>& counter : game.FindAll<Counter>())
+                for (int place = 0; place < Game().curStage->maxCustomerCount; ++place)
+                    if (const std::optional<Vec3> at =
+                            QueueTarget(counter->customerPath, Singletons::customerSpawner()->customerSize, place,
+                                        static_cast<int>(counter->customerPath.size())))
+                        guests.push_back(WithY(*at, 0));
+            // Each pad as it comes on sale, one at a time.
+            for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
+                if (pad->gameObject->ActiveSelf() || !pad->FacilityTransform()->gameObject->ActiveInHierarchy())
+                    continue;
+                pad->gameObject->SetActive(true);
+                game.Step();
+                const std::optional<Vec3> place = pad->AdSpotPlace();
+                pad->gameObject->SetActive(false);
+                if (!place) continue;
+                ++placed;
+                const Vec3 middle = WithY(*place, 0);
+                for (const Vec3& guest : guests)
+                    if (Distance(middle, guest) < pad->adSpot->Radius() + GUEST) {
+                        faults.push_back(Format("stage {0}{1}: the spot of {2} at {3:F1},{4:F1}", stageId,
+                                                built ? ", all built" : "", pad->FacilityTransform()->Name(), middle.x,
+                                                middle.z));
+                        break;
+                    }
+            }
+            game.Quit();
+        }
+    EXPECT_GT(placed, 10) << "few pads found a place for their ad";
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

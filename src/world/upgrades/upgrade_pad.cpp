@@ -11,6 +11,7 @@
 #include "features/progression/star_level_manager.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/player_attention.h"
@@ -19,8 +20,10 @@
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/object_gauge.h"
 #include "ui/kit/audio/sound_manager.h"
+#include "world/customers/customer_spawner.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
+#include "world/stations/service/counter.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_object_view.h"
 #include "world/zones/camera_side_reach.h"
@@ -206,8 +209,9 @@ bool UpgradePad::IsInSight() const {
 std::optional<Vec3> UpgradePad::AdSpotPlace() const {
     // Out from the pad's middle, nearest first, and at each reach in the ways along the floor as the camera sees it: to
     // either side first, where the spot reads as the pad's neighbour, then beyond the pad and in front of it, then
-    // aslant.
-    constexpr float FIRST_REACH = 1.2f, LAST_REACH = 3.6f, REACH_STEP = 0.2f;
+    // aslant. Where the guests' line leaves no room beside it, as by the first restaurant's first table, it lies
+    // further off, where its picture still says what it buys.
+    constexpr float FIRST_REACH = 1.2f, LAST_REACH = 5.4f, REACH_STEP = 0.2f;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
     const Vec3 right = Normalized(WithY(camera->transform->Right(), 0));
@@ -219,6 +223,7 @@ std::optional<Vec3> UpgradePad::AdSpotPlace() const {
     // With the pad's own, whether it shows yet or not.
     std::vector<Solid> others = OtherTriggers();
     others.push_back(createCollider->WorldSolid());
+    const std::vector<Solid> guests = GuestsInLine();
     const std::vector<Rect> labels = OtherLabels(*camera);
     const WorkedFloor worked = WorkedFloor::Now();
     // Its writing lies flat on the floor, turned to the camera as it will be once it shows.
@@ -227,7 +232,10 @@ std::optional<Vec3> UpgradePad::AdSpotPlace() const {
     for (float reach = FIRST_REACH; reach <= LAST_REACH && !place; reach += REACH_STEP)
         for (const Vec3& way : ways) {
             adSpot->PlaceAt(middle + Normalized(way) * reach);
-            if (!IsClearForTheSpot(others, worked)) continue;
+            if (!IsClearForTheSpot(others, worked) || std::ranges::any_of(guests, [&](const Solid& guest) {
+                    return guest.Touches(adSpot->trigger->WorldSolid());
+                }))
+                continue;
             const Rect drawn = Grown(DrawnOnScreen(*camera, *adSpot->transform, true));
             if (std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(drawn); })) continue;
             place = adSpot->transform->Position();
@@ -285,6 +293,25 @@ std::vector<Solid> UpgradePad::OtherTriggers() {
     }
     for (const Ref<SpotTrigger>& spot : FindObjectsOfType<SpotTrigger>()) triggers.push_back(spot->WorldSolid());
     return triggers;
+}
+
+// Where the guests stand who queue at the counters, as far back as a line grows: a spot there lay hidden under them,
+// with its tag over their heads and their balloons, where it read as another price of the pad beside it.
+std::vector<Solid> UpgradePad::GuestsInLine() {
+    // Half a guest's breadth, arms and all, and as tall as one stands.
+    constexpr float GUEST = 0.4f, GUEST_HEIGHT = 2;
+    const float spacing = Singletons::customerSpawner() ? Singletons::customerSpawner()->customerSize : 1;
+    const int places = Game().curStage ? Game().curStage->maxCustomerCount : 0;
+    std::vector<Solid> guests;
+    for (const Ref<Counter>& counter : FindObjectsOfType<Counter>()) {
+        const QueuePath& path = counter->customerPath;
+        for (int place = 0; place < places; ++place)
+            if (const std::optional<Vec3> at = QueueTarget(path, spacing, place, static_cast<int>(path.size())))
+                guests.push_back({.center = *at + Vec3(0, GUEST_HEIGHT / 2, 0),
+                                  .extents = {0, GUEST_HEIGHT / 2, 0},
+                                  .radius = GUEST});
+    }
+    return guests;
 }
 
 // On open floor that the player can walk all over, away from him, clear of where he works and of the others, with room

@@ -85,7 +85,8 @@ public:
     // on: its time runs while the player can see the pad, and the offer ends once he holds the price. The spot neither
     // appears nor goes away under the player's feet.
     void ChangeADArea();
-    // Where the spot would lie now, if anywhere.
+    // Where the spot would lie now, if anywhere: never under the guests who queue at a counter, as many as its line
+    // holds.
     std::optional<Vec3> AdSpotPlace() const;
     // The spot's gauge has filled: jewels are taken in the ad's place, or the ad is shown.
     void OnAdCharged();
@@ -129,6 +130,8 @@ private:
     bool IsInSight() const;
     // Of whatever else takes the player in, shown or not.
     static std::vector<Solid> OtherTriggers();
+    // The places of the guests in each counter's line, as many as the stage lets queue.
+    static std::vector<Solid> GuestsInLine();
     static Rect DrawnOnScreen(const Camera& camera, const Transform& root, bool asItWillShow);
     std::vector<Rect> OtherLabels(const Camera& camera) const;
     bool IsClearForTheSpot(const std::vector<Solid>& others, const WorkedFloor& worked) const;
