@@ -30,6 +30,7 @@
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/pad_over_the_player.h"
@@ -580,8 +581,9 @@ TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
 }
 
 // A chef who stops short of a pad on the camera's side has its outline drawn over him, so that he plainly stands off
-// it, while its price and picture, over his body and hat, go under him: faded over him, they still hid his hat. Under
-// him they keep their colours, for a pad faded as he came up to it looked as if he could not pay it.
+// it, while its price and picture, which would lie over his body and hat, stand aside of him, or go under him where
+// they cannot: faded over him, they still hid his hat. They keep their colours, for a pad faded as he came up to it
+// looked as if he could not pay it.
 TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     const Ref<TableArea> area = Game().curStage->stageObjects[0].tableAreas.at(1);
     const Ref<PadOverThePlayer> pad = area->GetComponentInChildren<PadOverThePlayer>();
@@ -600,7 +602,9 @@ TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     float most = 0, shortBy = 0;
     for (float off = 1; off < 4; off += 0.25f) {
         PutTheChef(pad->transform->Position() + nearer * off);
-        const Rect face = pad->face->OnScreen(*Camera::Main()),
+        // Where it lies in its own place.
+        const Rect shown = pad->face->OnScreen(*Camera::Main()),
+                   face = {shown.x - pad->Aside().x, shown.y - pad->Aside().y, shown.width, shown.height},
                    figure = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
         const Vec2 low = glm::max(face.Min(), figure.Min() + Vec2(0, figure.height * SeenPastThePlayer::LEGS)),
                    high = glm::min(face.Max(), figure.Max());
@@ -644,6 +648,42 @@ TEST_F(SeeingTheChef, OverThePadThatTakesHisMoney) {
             Time::SetScale(1);
         }
     EXPECT_GT(paid, 0) << "he never paid with its face over him";
+}
+
+// Stopped a little short of a pad on the camera's side, he hid its price with his body ("Expand 31?"): the pad's face
+// stands aside of him, within the pad, and its price reads whole beside his figure, from straight on and towards
+// either near corner; once he steps off, it is back in its place.
+TEST_F(SeeingTheChef, BesideThePriceOfAPadThatHeStopsShortOf) {
+    constexpr float STEP = 0.1f;
+    const Ref<TableArea> area = Game().curStage->stageObjects[0].tableAreas.at(1);
+    const Ref<PadOverThePlayer> pad = area->GetComponentInChildren<PadOverThePlayer>();
+    ASSERT_TRUE(pad && pad->face && pad->tile && area->priceText);
+    const Ref<Canvas> price = area->priceText->gameObject->GetComponent<Canvas>();
+    const Vec3 middle = WithY(pad->tile->transform->Position(), 0), nearer = Nearer();
+    const float rim = glm::length(Vec2(pad->tile->extent));
+    const Vec3 aside = glm::cross(nearer, Vec::UP);
+    const auto onScreen = [&] {
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : RectOf(price)->WorldCorners()) box.Add(Camera::Main()->WorldToScreenPoint(corner));
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    int stoodShort = 0;
+    for (const float across : {0.f, 0.3f, -0.3f, 0.6f, -0.6f})
+        for (float off = rim * 0.5f; off < rim + 2; off += STEP) {
+            const Vec3 feet = middle + aside * across * rim + nearer * off;
+            SCOPED_TRACE(fmt::format("at ({:.2f}, {:.2f})", feet.x, feet.z));
+            PutTheChef(feet);
+            if (area->HoldsPlayer() || !pad->IsOverThePlayer()) continue;
+            ++stoodShort;
+            const Rect figure = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
+            const Rect him =
+                Rect::FromMinMax(figure.Min() + Vec2(0, figure.height * SeenPastThePlayer::LEGS), figure.Max());
+            EXPECT_TRUE(price->IsEnabled() && price->gameObject->ActiveInHierarchy()) << "the price is hidden";
+            EXPECT_FALSE(onScreen().Overlaps(him)) << "his figure hides the price";
+        }
+    EXPECT_GT(stoodShort, 4) << "he never stopped short of it";
+    PutTheChef(middle + nearer * (rim + 4));
+    EXPECT_EQ(pad->Aside(), Vec2(0)) << "it stands aside with him well off it";
 }
 
 // The bills that a pad takes fly up behind him, wherever on it he stands: rising from his chest, they crossed his face

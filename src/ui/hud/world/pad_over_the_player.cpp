@@ -61,28 +61,91 @@ void PadOverThePlayer::LateUpdate() {
     SetOver(camera && body &&
             CoversItShort(*camera, body->WorldSolid(), CurPlayer().transform->Position(),
                           CurPlayer().transform->Forward()));
+    if (!camera) return;
+    StandAside(*camera, _isOver ? AsideOfHim(*camera).value_or(Vec2(0)) : Vec2(0));
     SetFaceUnderHim(_isOver && FaceIsOverHim(*camera));
 }
 
-void PadOverThePlayer::OnDisable() { SetOver(false); }
+void PadOverThePlayer::OnDisable() {
+    SetOver(false);
+    if (const Ref<Camera> camera = Camera::Main()) StandAside(*camera, Vec2(0));
+}
+
+namespace {
+
+Rect AboveHisLegs(const Camera& camera) {
+    const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
+    return Rect::FromMinMax(figure.Min() + Vec2(0, figure.height * SeenPastThePlayer::LEGS), figure.Max());
+}
+
+// Whether a point on the screen lies within a four-sided shape without a dent, whichever way round its corners go.
+bool Inside(Vec2 point, const std::array<Vec2, 4>& shape) {
+    float sign = 0;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const Vec2 side = shape[(i + 1) % shape.size()] - shape[i], to = point - shape[i];
+        const float cross = side.x * to.y - side.y * to.x;
+        if (cross * sign < 0) return false;
+        if (cross != 0) sign = cross;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool PadOverThePlayer::FaceIsOverHim(const Camera& camera) const {
-    if (!face) return false;
-    const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
-    const float legs = figure.height * SeenPastThePlayer::LEGS;
-    return face->OnScreen(camera).Overlaps(Rect::FromMinMax(figure.Min() + Vec2(0, legs), figure.Max()));
+    return face && face->OnScreen(camera).Overlaps(AboveHisLegs(camera));
+}
+
+std::array<Vec2, 4> PadOverThePlayer::TileOnScreen(const Camera& camera) const {
+    std::array<Vec2, 4> drawn;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 at(corner == 1 || corner == 2 ? 1 : -1, corner < 2 ? -1 : 1, 0);
+        drawn[corner] = Vec2(camera.WorldToScreenPoint(tile->transform->TransformPoint(at * tile->extent)));
+    }
+    return drawn;
+}
+
+std::optional<Vec2> PadOverThePlayer::AsideOfHim(const Camera& camera) const {
+    // In units of the layout, between the face and his figure.
+    constexpr float GAP = 4;
+    if (!face || !tile) return std::nullopt;
+    const Rect shown = face->OnScreen(camera);
+    if (shown.width <= 0) return std::nullopt;
+    const Rect home = {shown.x - _aside.x, shown.y - _aside.y, shown.width, shown.height}, him = AboveHisLegs(camera);
+    if (!home.Overlaps(him)) return Vec2(0);
+    const float gap = GAP * HudClearance::Scale(camera.PixelSize());
+    const std::array<Vec2, 4> drawn = TileOnScreen(camera);
+    std::optional<Vec2> least;
+    for (const Vec2& shift : {Vec2(him.x - gap - home.Max().x, 0), Vec2(him.Max().x + gap - home.x, 0),
+                              Vec2(0, him.Max().y + gap - home.y)})
+        if (Inside(home.Center() + shift, drawn) && (!least || glm::length(shift) < glm::length(*least))) least = shift;
+    return least;
+}
+
+void PadOverThePlayer::StandAside(const Camera& camera, Vec2 pixels) {
+    if (pixels == _aside || !face) return;
+    const Ref<Transform> root = face->transform;
+    if (_faceParts.empty())
+        for (Transform* part : root->Children()) _faceParts.emplace_back(part, part->LocalPosition());
+    _aside = pixels;
+    // Along the floor: the camera's right, and the way that its up points across the floor, each measured on screen.
+    const Vec3 home = root->Position();
+    const Vec3 right = Normalized(WithY(camera.transform->Right(), 0)),
+               away = Normalized(WithY(camera.transform->Up(), 0));
+    const Vec2 origin = camera.WorldToScreenPoint(home);
+    const float across = Vec2(camera.WorldToScreenPoint(home + right)).x - origin.x;
+    const float up = Vec2(camera.WorldToScreenPoint(home + away)).y - origin.y;
+    const Vec3 shift = root->InverseTransformPoint(home + right * (pixels.x / across) + away * (pixels.y / up)) -
+                       root->InverseTransformPoint(home);
+    for (const auto& [part, own] : _faceParts)
+        if (part) part->SetLocalPosition(own + shift);
 }
 
 bool PadOverThePlayer::CoversItShort(const Camera& camera, const Solid& body, Vec3 feet, Vec3 heading) const {
     if (!tile || !trigger || Distance(WithY(feet, 0), WithY(tile->transform->Position(), 0)) > REACH ||
         TakesHeading(*trigger, body, heading))
         return false;
-    std::array<Vec2, 4> drawn;
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vec3 at(corner == 1 || corner == 2 ? 1 : -1, corner < 2 ? -1 : 1, 0);
-        drawn[corner] = Vec2(camera.WorldToScreenPoint(tile->transform->TransformPoint(at * tile->extent)));
-    }
-    return Overlaps(ClearOfThePlayer::FigureOnScreen(camera, feet), drawn);
+    return Overlaps(ClearOfThePlayer::FigureOnScreen(camera, feet), TileOnScreen(camera));
 }
 
 void PadOverThePlayer::SetOver(bool over) {
@@ -115,9 +178,9 @@ void PadOverThePlayer::SetOver(bool over) {
     _drawn.clear();
 }
 
-// The outline over him still shows that the pad lies beyond his feet; its icon and price are drawn under him, for even
-// faded they washed out his hat and face. Under him they keep their colours: faded as he came up to it, a pad that he
-// could pay looked as if he could not.
+// The outline over him still shows that the pad lies beyond his feet; where its icon and price cannot stand aside of
+// him, they are drawn under him, for even faded they washed out his hat and face. Under him they keep their colours:
+// faded as he came up to it, a pad that he could pay looked as if he could not.
 void PadOverThePlayer::SetFaceUnderHim(bool under) {
     if (under == _isFaceUnderHim) return;
     _isFaceUnderHim = under;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -17,7 +19,9 @@ struct Solid;
 // to stand on it while nothing is paid: drawn over him, the pad plainly lies beyond his feet. Once the ring touches it,
 // he is on it, and it lies under him again. While its face would lie over his body or his head, the face is drawn under
 // him, as the labels that stand up are, and the outline alone stays over him: faded over his hat, the price still hid
-// him.
+// him. Under him, his body hid the price ("Expand 31?"), so while he stands there the face stands aside of his figure
+// along the floor, as little as clears it with its middle still over the tile, and is drawn over him with the outline:
+// the price beside him reads whole, on the pad that plainly lies beyond his feet.
 class PadOverThePlayer : public Component {
 public:
     // The pad's tile, and the trigger that takes the player onto it.
@@ -39,9 +43,19 @@ public:
     // any of the pad's tile on the screen while the trigger does not take him.
     bool CoversItShort(const Camera& camera, const Solid& body, Vec3 feet, Vec3 heading) const;
 
+    // On the screen, in pixels: how far its face stands aside from its place, clear of him.
+    Vec2 Aside() const { return _aside; }
+
 private:
     // Whether its face, drawn over him, lies over his figure above his legs.
     bool FaceIsOverHim(const Camera& camera) const;
+    // The least shift on the screen that takes the face, from its own place, off his figure above his legs with its
+    // middle still over the tile; none where no shift to a side or up does.
+    std::optional<Vec2> AsideOfHim(const Camera& camera) const;
+    // Moves the face's pictures and texts that far from their places on the screen, along the floor.
+    void StandAside(const Camera& camera, Vec2 pixels);
+    // The tile's corners on the screen.
+    std::array<Vec2, 4> TileOnScreen(const Camera& camera) const;
     // While the pad is drawn over him, draws its face in its own place, under him, or over him with the rest.
     void SetFaceUnderHim(bool under);
 
@@ -53,4 +67,7 @@ private:
         bool drawOnTop, onFace;
     };
     std::vector<Drawn> _drawn;
+    Vec2 _aside{0};
+    // The face's parts, which stand aside, and where each stands in its own place.
+    std::vector<std::pair<Ref<Transform>, Vec3>> _faceParts;
 };
