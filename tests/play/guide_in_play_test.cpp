@@ -28,6 +28,7 @@
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
+#include "world/customers/customer_spawner.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_arrow_ui.h"
@@ -638,9 +639,10 @@ class PadBesideTheChef : public Play, public testing::WithParamInterface<PadBesi
 // over it and no pointer, though a cheaper one lies out of sight. Testers on Foggy Corner stood beside pads of 450 and
 // 710 that they could pay while the pointer beside them led away, off the screen to a cheaper one, and searched for the
 // packing table's pad of 250 for minutes.
-// No car waits at the drive-through, whose boxes the guide leads to ahead of any pad once it has waited long.
+// No car waits at the drive-through, nor a guest at the counter, whom the guide leads to ahead of any pad once he has
+// waited long.
 TEST_P(PadBesideTheChef, IsTheOneLedToWhereTheWalletPaysIt) {
-    constexpr float BESIDE = 3, SAME_PLACE = 0.05f;
+    constexpr float BESIDE = 3, SAME_PLACE = 0.05f, STEP_BACK = 0.5f, FURTHEST_BACK = 16;
     const PadBeside& c = GetParam();
     game.screenSize = {540, 960};
     game.PlayShippedStaff();
@@ -651,6 +653,8 @@ TEST_P(PadBesideTheChef, IsTheOneLedToWhereTheWalletPaysIt) {
     for (const auto& windows : Game().Objects().zoneDriveCarCounters)
         for (const Ref<DriveCarCounter>& window : windows)
             for (const Ref<Car>& car : std::vector(window->carList)) car->ReturnToPool();
+    Singletons::customerSpawner()->SetEnabled(false);
+    for (const Ref<Customer>& guest : FindObjectsOfType<Customer>()) guest->ReturnToPool();
     Ref<PayArea> pad;
     for (const Ref<PayArea>& each : FindObjectsOfType<PayArea>())
         if (each->gameObject->Path().ends_with(c.pad)) pad = each;
@@ -672,6 +676,27 @@ TEST_P(PadBesideTheChef, IsTheOneLedToWhereTheWalletPaysIt) {
     EXPECT_TRUE(game.Shows("step on the pad"));
     const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
     EXPECT_FALSE(pointer && pointer->gameObject->ActiveInHierarchy());
+
+    // Stepping back from it until it slips under the top bar, with no other pad that the wallet pays in sight, he is
+    // still led to it: a player who followed the arrow to a pad of 110 was told of one of 50 out of sight, and of the
+    // 110 again as he turned round.
+    ASSERT_EQ(Guides().PadToBuy(), pad);
+    const auto anotherPaidInSight = [&] {
+        return std::ranges::any_of(FindObjectsOfType<PayArea>(), [&](const Ref<PayArea>& other) {
+            return other != pad && !other->IsPaidOff() && other->costObject && other->costObject->ActiveInHierarchy() &&
+                   other->RemainingMoneyCost() <= game.Money() &&
+                   GuideArrow::IsInSight(ShapeOf(*other->createCollider).center * Vec3(1, 0, 1));
+        });
+    };
+    float back = BESIDE;
+    while (GuideArrow::IsInSight(tile) && back < FURTHEST_BACK) {
+        back += STEP_BACK;
+        CurPlayer().transform->SetPosition(tile - glm::normalize(WithY(camera.transform->Forward(), 0)) * back);
+        game.RunFor(2);
+    }
+    ASSERT_FALSE(GuideArrow::IsInSight(tile)) << back << " m back";
+    ASSERT_FALSE(anotherPaidInSight()) << back << " m back";
+    EXPECT_EQ(Guides().PadToBuy(), pad) << back << " m back, led to " << Guides().PadToBuy()->gameObject->Path();
 }
 
 // On Foggy Corner a fifth table of 340 and the packing table of 250 are on sale, on Copper Kettle a table's grade of

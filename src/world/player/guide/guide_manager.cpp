@@ -168,18 +168,19 @@ Vec3 TileOf(const PayArea& pad) {
 }
 
 // Of the pads on sale that the wallet pays, one that shows on the screen: the one led to already while it still does,
-// else the cheapest of them. Where none shows, the cheapest pad on sale. Led to the cheapest wherever it lay, a player
-// who stood beside a pad that he could pay was sent off the screen after another, the pointer beside him leading away
-// from the pad that he took for the one meant.
+// else the cheapest of them. Where none shows, the one led to while the wallet still pays it, else the cheapest pad on
+// sale. Led to the cheapest wherever it lay, a player who stood beside a pad that he could pay was sent off the screen
+// after another, the pointer beside him leading away from the pad that he took for the one meant; and one who followed
+// the arrow to a pad that slipped under the top bar on his way was sent after another out of sight, and back.
 Ref<PayArea> PadToLeadTo(const Ref<PayArea>& ledTo) {
     if (!Singletons::followCamera()) return CheapestPadOnSale().first;
     const int money = Game().Wallets().SpendableMoney();
-    const auto paidAndSeen = [&](const PayArea& pad) {
-        return pad.RemainingMoneyCost() <= money && GuideArrow::IsInSight(TileOf(pad));
-    };
-    if (ledTo && IsOnSale(*ledTo) && ledTo->RemainingMoneyCost() > 0 && paidAndSeen(*ledTo)) return ledTo;
-    const Ref<PayArea> seen = CheapestPadOnSale(paidAndSeen).first;
-    return seen ? seen : CheapestPadOnSale().first;
+    const auto paid = [&](const PayArea& pad) { return pad.RemainingMoneyCost() <= money; };
+    const auto paidAndSeen = [&](const PayArea& pad) { return paid(pad) && GuideArrow::IsInSight(TileOf(pad)); };
+    const bool isLedToPaid = ledTo && IsOnSale(*ledTo) && ledTo->RemainingMoneyCost() > 0 && paid(*ledTo);
+    if (isLedToPaid && paidAndSeen(*ledTo)) return ledTo;
+    if (const Ref<PayArea> seen = CheapestPadOnSale(paidAndSeen).first) return seen;
+    return isLedToPaid ? ledTo : CheapestPadOnSale().first;
 }
 
 // What the cheapest level costs that an office built on this main stage sells for money: the player's own office, and
