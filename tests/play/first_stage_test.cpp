@@ -838,9 +838,11 @@ TEST_F(FirstStage, TheGuideWaitsForThePackingTablesPadToGoOnSale) {
 
     game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
     ASSERT_TRUE(game.Eventually([&] { return packing().offer->ActiveInHierarchy(); }, 20));
-    EXPECT_TRUE(game.Eventually(isGuideShown, 5));
+    // Where the wallet pays an office's level, the guide led there while it waited for the pad.
+    EXPECT_TRUE(game.Eventually(
+        [&] { return isGuideShown() && Guides().Arrow()->transform->Position() == packing().transform->Position(); },
+        5));
     EXPECT_TRUE(Guides().IsAt(GuideStep::Create_PackageTable));
-    EXPECT_EQ(Guides().Arrow()->transform->Position(), packing().transform->Position());
     EXPECT_TRUE(Hud().guideText->gameObject->ActiveSelf());
 }
 
@@ -923,9 +925,10 @@ TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnyPadThatTheWalletPays) {
         int money;
         bool leadsToTheUpgrade;
     };
-    for (const Case& each : {Case{"paying the upgrade", upgrade->RemainingMoneyCost(), true},
-                             Case{"short of both", upgrade->RemainingMoneyCost() - 1, false},
-                             Case{"paying it again", upgrade->RemainingMoneyCost(), true}}) {
+    // Short of every office's level too, which the guide would lead to.
+    for (const Case& each :
+         {Case{"paying the upgrade", upgrade->RemainingMoneyCost(), true}, Case{"short of both", 1, false},
+          Case{"paying it again", upgrade->RemainingMoneyCost(), true}}) {
         Game().Wallets().SetMoney(each.money);
         game.RunFor(1.5f);
         EXPECT_EQ(game.Shows("Short of money"), !each.leadsToTheUpgrade) << each.what;
@@ -1098,7 +1101,8 @@ TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
     ASSERT_EQ(piles.size(), 3u);
     const int price = CheapestPriceOnSale();
     ASSERT_GT(price, 0);
-    const int held = price / 3;
+    // Short of every office's level too, which the guide would lead to.
+    const int held = 1;
     Game().Wallets().SetMoney(held);
     game.RunFor(1.5f);
     ASSERT_TRUE(game.Shows("Short of money"));
@@ -1112,6 +1116,72 @@ TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
     ASSERT_LT(piles[0]->Worth() + held, price);
     game.RunFor(1.5f);
     EXPECT_EQ(Hud().guideText->StepId(), "PickUp_Money") << held << " held, " << lying << " lying, " << price;
+}
+
+// Short of every pad on sale, with a level that a built office sells within the wallet's reach, the guide leads to that
+// office's spot, and says that money is short only once the wallet pays for neither: it said "Short of money: pick up
+// food to sell" with 41 held and the upgrade office's capacity of 40 on sale, and the player found the office only by
+// walking through it.
+TEST_F(FirstStage, ShortOfEveryPadTheGuideLeadsToAnOfficeWhoseLevelTheWalletPays) {
+    ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
+    const int level = CheapestLevelOfTheUpgradeOffice();
+    ASSERT_LT(level, CheapestPriceOnSale());
+    std::vector<Vec3> spots;
+    for (const Ref<PlayerUpgradeArea>& office : FindObjectsOfType<PlayerUpgradeArea>())
+        spots.push_back(ShapeOf(*office->GetComponent<Collider>()).center * Vec3(1, 0, 1));
+    for (const Ref<HRUpgradeArea>& office : FindObjectsOfType<HRUpgradeArea>())
+        spots.push_back(ShapeOf(*office->GetComponent<Collider>()).center * Vec3(1, 0, 1));
+    const auto overAnOffice = [&] {
+        return std::ranges::any_of(
+            spots, [](Vec3 spot) { return Length(WithY(Guides().Arrow()->transform->Position() - spot, 0)) < 0.5f; });
+    };
+    struct Case {
+        const char* what;
+        int money;
+        bool leadsToAnOffice;
+    };
+    for (const Case& each : {Case{"paying the level", level, true}, Case{"short of everything", 1, false},
+                             Case{"paying it again", level, true}}) {
+        Game().Wallets().SetMoney(each.money);
+        game.RunFor(1.5f);
+        EXPECT_EQ(game.Shows("Short of money"), !each.leadsToAnOffice) << each.what;
+        if (!each.leadsToAnOffice) continue;
+        EXPECT_TRUE(game.Shows("stand in the office to buy an upgrade")) << each.what;
+        EXPECT_TRUE(Guides().Arrow()->gameObject->ActiveSelf()) << each.what;
+        EXPECT_TRUE(overAnOffice()) << each.what;
+    }
+}
+
+// Short of every pad, with a guest who has paid waiting at the till for a seat while the tables are dirty, the guide
+// leads to a table rather than say to earn the money, which nothing earns until one is cleared: it said "Short of
+// money: pick up food to sell" while the guest at the till showed the crossed table and both tables were dirty.
+TEST_F(FirstStage, ShortOfEveryPadWithTheQueueHeldUpTheGuideLeadsToATable) {
+    ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
+    Game().Wallets().SetMoney(1);
+    game.RunFor(1.5f);
+    ASSERT_TRUE(game.Shows("Short of money"));
+    for (const Ref<Table>& table : Game().Objects().zoneTables[0])
+        if (table && table->gameObject->ActiveInHierarchy()) table->SetGarbageCount(2);
+    const Vec3 start = CurPlayer().transform->Position();
+    Bot bot(game);
+    bot.buys = false;
+    bot.clearsTablesUnasked = false;
+    bot.PlayUntil([] { return Balloons().zoneNoSeatBalloon[0]->gameObject->ActiveInHierarchy(); }, 180);
+    ASSERT_TRUE(Balloons().zoneNoSeatBalloon[0]->gameObject->ActiveInHierarchy()) << "no guest waited for a seat";
+    // Empty-handed, away from the machine that would fill his hands again, with no takings that would pay a pad.
+    game.WalkTo(start);
+    while (CurPlayer().ItemCount() > 0) {
+        const Ref<Item> item = CurPlayer().getItems.back();
+        CurPlayer().RemoveItemReposition();
+        Destroy(item->gameObject);
+    }
+    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    Game().Wallets().SetMoney(1);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(Guides().AsksToClearATable());
+    EXPECT_TRUE(game.Shows("Clear a table")) << Hud().guideText->label->Text();
+    EXPECT_FALSE(game.Shows("Short of money"));
 }
 
 // A pile whose money leaves the wallet short of the pad that a step waits to be paid, though not with a level's money

@@ -174,6 +174,7 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built, int stageId) {
     }
     guide.moneyToPickUp = {AddAnchor(targets, "Money"), "PickUp_Money"};
     guide.padToBuy = {AddAnchor(targets, "Pad"), "Pay_Pad"};
+    guide.officeToShop = {AddAnchor(targets, "Office"), "Pay_Office"};
     // Where the first sale is made, each saying that it is for the money that the wallet lacks.
     if (!guide.machinesForTheFood.empty())
         guide.machineToEarn = {guide.machinesForTheFood.front().guide.transform, "Earn_PickUp_Coffee"};

@@ -183,34 +183,55 @@ Ref<PayArea> PadToLeadTo(const Ref<PayArea>& ledTo) {
     return isLedToPaid ? ledTo : CheapestPadOnSale().first;
 }
 
-// What the cheapest level costs that an office built on this main stage sells for money: the player's own office, and
-// the staff office where it hires plain workers. 0 where none is on sale. The levels for an ad, where money and ads
-// take turns, and those for jewels are not; nor are the workers' own before the zone has one.
-int CheapestOfficeLevel() {
-    if (Game().IsEventStage() || !Game().curStage) return 0;
+// Where a station takes the player in: the middle of its trigger, else its place.
+Vec3 MarkOf(const GameObject& station) {
+    Vec3 place = station.transform->Position();
+    // Walked where they are: asked for as the hint is chosen, a list of them was made in most frames.
+    for (Component* component : station.Components())
+        if (const auto* trigger = dynamic_cast<const Collider*>(component); trigger && trigger->isTrigger)
+            place = ShapeOf(*trigger).center;
+    return place * Vec3(1, 0, 1);
+}
+
+// The cheapest level that an office built on this main stage sells for money, and the spot in that office where it is
+// bought: the player's own office, and the staff office where it hires plain workers. No price where none is on sale.
+// The levels for an ad, where money and ads take turns, and those for jewels are not; nor are the workers' own before
+// the zone has one.
+struct OfficeLevel {
+    int price = 0;
+    Ref<GameObject> spot;
+};
+
+OfficeLevel CheapestOfficeLevel() {
+    if (Game().IsEventStage() || !Game().curStage) return {};
     const bool takesTurnsWithAds = Game().Switches().abUpgrade == 1;
-    int cheapest = 0;
-    const auto weigh = [&](UpgradeKind kind, Zone zone) {
+    OfficeLevel cheapest;
+    const auto weigh = [&](UpgradeKind kind, Zone zone, const Ref<GameObject>& spot) {
         const AbilityUpgrade level(kind, zone);
         if (level.IsAtTop() || level.NextCost().itemType == ItemType::Jewel ||
             (takesTurnsWithAds && AbilityUpgrade::IsADUpgradeButton(level.Level())))
             return;
-        if (const int price = level.NextMoneyPrice(); price > 0 && (cheapest == 0 || price < cheapest))
-            cheapest = price;
+        if (const int price = level.NextMoneyPrice(); price > 0 && (cheapest.price == 0 || price < cheapest.price))
+            cheapest = {price, spot};
     };
-    const auto isBuilt = [](const auto& office) { return office && office->IsBuilt(); };
-    if (std::ranges::any_of(Game().curStage->playerUpgradeAreaOpenAreas, isBuilt))
+    const auto builtOf = [](const auto& offices) {
+        const auto built =
+            std::ranges::find_if(offices, [](const auto& office) { return office && office->IsBuilt(); });
+        return built == offices.end() ? Ref<GameObject>() : (*built)->Facility();
+    };
+    if (const Ref<GameObject> spot = builtOf(Game().curStage->playerUpgradeAreaOpenAreas))
         for (const UpgradeKind kind :
              {UpgradeKind::PlayerSpeedUpgrade, UpgradeKind::PlayerCapacityUpgrade, UpgradeKind::PlayerPriceUpUpgrade})
-            weigh(kind, Zone::Zone_1);
+            weigh(kind, Zone::Zone_1, spot);
     if (!Game().Switches().UsesHiredWorkers()) return cheapest;
     for (int index = 0; index < ZONE_COUNT; ++index) {
-        if (!std::ranges::any_of(Game().curStage->stageObjects[index].hrUpgradeAreaOpenAreas, isBuilt)) continue;
+        const Ref<GameObject> spot = builtOf(Game().curStage->stageObjects[index].hrUpgradeAreaOpenAreas);
+        if (!spot) continue;
         const Zone zone = Zone(index);
-        weigh(UpgradeKind::WorkerEmploy, zone);
+        weigh(UpgradeKind::WorkerEmploy, zone, spot);
         if (AbilityUpgrade(UpgradeKind::WorkerEmploy, zone).Level() < 1) continue;
-        weigh(UpgradeKind::WorkerSpeedUpgrade, zone);
-        weigh(UpgradeKind::WorkerCapacityUpgrade, zone);
+        weigh(UpgradeKind::WorkerSpeedUpgrade, zone, spot);
+        weigh(UpgradeKind::WorkerCapacityUpgrade, zone, spot);
     }
     return cheapest;
 }
@@ -224,7 +245,7 @@ int CheapestOfficeLevel() {
 Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
     const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
     if (pad > 0 && money >= pad) return {};
-    const int level = CheapestOfficeLevel();
+    const int level = CheapestOfficeLevel().price;
     if (pad == 0 && level == 0) return {};
     const auto isInSight = [](const MoneyArea& pile) {
         return Singletons::followCamera() && GuideArrow::IsInSight(pile.transform->Position() * Vec3(1, 0, 1));
@@ -457,21 +478,29 @@ Ref<Table> GuideManager::TableHoldingUpTheQueue(int& zone) {
     return nearest;
 }
 
-GuideManager::QueueHint GuideManager::NextQueueHint() {
+GuideManager::QueueHint GuideManager::NextTableHint() {
     StageGuide& records = *Game().curStage->stageGuide;
     int zone = 0;
-    if (const Ref<Table> table = TableHoldingUpTheQueue(zone)) {
-        _ledToATableAt = Time::Now();
-        _queueZone = zone;
-        records.tableToClear.transform->SetPosition(table->transform->Position() * Vec3(1, 0, 1));
-        // The hint then asks him to put the food down first, and the arrow shows where: on the counter, or in the bin
-        // while the counter is full.
-        if (!ChoreSpot::PlayerCanTakeCups() && records.counterForTheFood.transform) {
-            if (CounterTakesTheCarriedFood()) return QueueHint::Counter;
-            if (PlaceTheBin()) return QueueHint::FoodToBin;
-        }
-        return QueueHint::Table;
+    const Ref<Table> table = TableHoldingUpTheQueue(zone);
+    if (!table) return QueueHint::None;
+    _ledToATableAt = Time::Now();
+    _queueZone = zone;
+    records.tableToClear.transform->SetPosition(table->transform->Position() * Vec3(1, 0, 1));
+    // The hint then asks him to put the food down first, and the arrow shows where: on the counter, or in the bin while
+    // the counter is full.
+    if (!ChoreSpot::PlayerCanTakeCups() && records.counterForTheFood.transform) {
+        if (CounterTakesTheCarriedFood()) return QueueHint::Counter;
+        if (PlaceTheBin()) return QueueHint::FoodToBin;
     }
+    return QueueHint::Table;
+}
+
+bool GuideManager::AreCupsInFlight() const {
+    return _queueHint == QueueHint::Table && _ledToATableAt && Time::Now() - *_ledToATableAt <= CUPS_IN_FLIGHT_SECONDS;
+}
+
+GuideManager::QueueHint GuideManager::NextQueueHint() {
+    if (const QueueHint table = NextTableHint(); table != QueueHint::None) return table;
     // While a bin takes his trash, what shows stays: standing at the bin beside a table whose cups flew to him one by
     // one, he was sent to the bin that he stood at with each cup, and back to the pad between them.
     if (IsABinEmptyingTheHands()) return _queueHint;
@@ -491,13 +520,7 @@ bool GuideManager::PlaceTheBin() {
     for (const int index : {_queueZone, 0, 1}) {
         for (const Ref<TrashBox>& bin : Game().Objects().zoneTrashBox[index]) {
             if (!bin || !bin->gameObject->ActiveInHierarchy()) continue;
-            // Its mark, where the trigger that takes the trash stands.
-            Vec3 place = bin->transform->Position();
-            // Walked where they are: asked for as the hint is chosen, a list of them was made in most frames.
-            for (Component* component : bin->gameObject->Components())
-                if (const auto* trigger = dynamic_cast<const Collider*>(component); trigger && trigger->isTrigger)
-                    place = ShapeOf(*trigger).center;
-            Game().curStage->stageGuide->binForItsTrash.transform->SetPosition(place * Vec3(1, 0, 1));
+            Game().curStage->stageGuide->binForItsTrash.transform->SetPosition(MarkOf(*bin->gameObject));
             return true;
         }
     }
@@ -516,7 +539,17 @@ GuideManager::QueueHint GuideManager::NextIdleHint() {
     // Money is short only of what nothing on sale costs as little as: with 248 shown and a table's upgrade of 240 on
     // sale, the guide said "Short of money" for the packing table of 260.
     if (PlaceThePadToBuy()) return QueueHint::Pad;
-    return _stepGaveWayToEarning ? NextEarnHint() : NextMoneyHint();
+    // Where the piles would pay no pad, nor is it short while an office sells a level that the wallet pays: "Short of
+    // money: pick up food to sell" showed with 41 held and the upgrade office's capacity of 40 on sale.
+    if (!_stepGaveWayToEarning) {
+        const QueueHint money = NextMoneyHint();
+        return money == QueueHint::None && PlaceTheOffice() ? QueueHint::Office : money;
+    }
+    // Nothing earns while a guest who has paid waits at the till for a seat: "Short of money: pick up food to sell"
+    // showed while he waited there by two dirty tables. The table comes first, and the bin for its trash (above).
+    if (const QueueHint table = NextTableHint(); table != QueueHint::None) return table;
+    if (AreCupsInFlight()) return QueueHint::Table;
+    return PlaceTheOffice() ? QueueHint::Office : NextEarnHint();
 }
 
 GuideManager::QueueHint GuideManager::NextEarnHint() {
@@ -547,6 +580,14 @@ bool GuideManager::PlaceThePadToBuy() {
     return true;
 }
 
+bool GuideManager::PlaceTheOffice() {
+    const OfficeLevel level = CheapestOfficeLevel();
+    const Guide& office = Game().curStage->stageGuide->officeToShop;
+    if (!level.spot || !office.transform || Game().Wallets().SpendableMoney() < level.price) return false;
+    office.transform->SetPosition(MarkOf(*level.spot));
+    return true;
+}
+
 GuideManager::QueueHint GuideManager::NextPadHint() {
     // Not ahead of a guest who has waited a moment at the counter for food. The moment counts as it does for the food
     // hint: a guest who found the counter empty for a few frames, between its food running out and more coming in,
@@ -561,7 +602,8 @@ GuideManager::QueueHint GuideManager::NextPadHint() {
     if (PlaceThePadToBuy()) return QueueHint::Pad;
     // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
     // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
-    return NextMoneyHint() == QueueHint::Money ? QueueHint::Money : NextFoodHint();
+    if (NextMoneyHint() == QueueHint::Money) return QueueHint::Money;
+    return PlaceTheOffice() ? QueueHint::Office : NextFoodHint();
 }
 
 bool GuideManager::IsFirstCounterOutOfFood() {
@@ -690,6 +732,7 @@ const Guide* GuideManager::QueueHintGuide() const {
                        : nullptr;
         case QueueHint::Stock: return &records.counterToStock;
         case QueueHint::Pad: return &records.padToBuy;
+        case QueueHint::Office: return &records.officeToShop;
         case QueueHint::EarnAtMachine: return &records.machineToEarn;
         case QueueHint::EarnAtCounter: return &records.counterToEarn;
         case QueueHint::EarnAtTill: return &records.tillToEarn;

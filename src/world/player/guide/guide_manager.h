@@ -100,6 +100,7 @@ private:
         Stock,
         Money,
         Pad,
+        Office,
         EarnAtMachine,
         EarnAtCounter,
         EarnAtTill,
@@ -113,8 +114,13 @@ private:
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
     // the player can clear.
     static Ref<Table> TableHoldingUpTheQueue(int& zone);
-    // The table while one holds up the queue; after it, while he carries trash that he took for the queue, the bin;
-    // else the pile to pick up (below). Places their records there.
+    // The table while one holds up the queue, or where the food in his hands goes first: the counter, else the bin.
+    // None while no table holds it up. Places their records there.
+    QueueHint NextTableHint();
+    // The table was led to, and its last cups may still be on their way into his hands.
+    bool AreCupsInFlight() const;
+    // The table hint; after it, while he carries trash that he took for the queue, the bin; else the pad to buy or the
+    // pile to pick up (below).
     QueueHint NextQueueHint();
     // Places the record of the bin in the zone that he was led in, else in the first that has one; false where none
     // stands.
@@ -145,12 +151,15 @@ private:
     // hold anything else, or there is nothing for him to do.
     QueueHint NextBoxHint(double waited);
     // A pad on sale that the wallet pays for, one on the screen first; else the pile that would pay for one; else the
-    // food hint. Looked at twice a second.
+    // office whose level the wallet pays; else the food hint. Looked at twice a second.
     QueueHint NextPadHint();
     // Places the record of the pad to buy at the cheapest pad on sale that the wallet pays and that shows on the
     // screen, or the one that it stood at while that still does, else at the cheapest on sale; and says whether the
     // wallet pays for it.
     bool PlaceThePadToBuy();
+    // Places the record of the office at the spot of the built office that sells the cheapest level for money, and says
+    // whether the wallet pays for that level.
+    bool PlaceTheOffice();
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;
 

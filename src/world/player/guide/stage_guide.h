@@ -72,6 +72,9 @@ struct StageGuide {
     // Shown once no table holds up the queue and no trash is in hand, while the wallet pays for something on sale: the
     // cheapest such pad, ahead of food for a guest who waits, since the purchase takes a moment.
     Guide padToBuy;
+    // While the wallet pays for no pad and the piles would pay none, but for a level that a built office sells: that
+    // office's spot, where its panel opens.
+    Guide officeToShop;
     // Shown where the guide waits for money and no pile holds enough: what earns it, the first machine, the counter's
     // spot for the food while the player holds some, and the till while the counter has food for a guest who waits.
     Guide machineToEarn, counterToEarn, tillToEarn;
