@@ -213,6 +213,28 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
     EXPECT_EQ(Hint(), pickUp);
 }
 
+// A pad comes ahead of food for a guest only for so long: once the counter has lacked what the front guest waits for
+// for a minute, the guide leads to the machine that makes it. With a pad always in reach, guests stood six minutes
+// at a counter without food while the guide led from pad to pad.
+TEST_F(HeldUpQueue, AGuestWhoHasWaitedLongForFoodComesAheadOfAPad) {
+    constexpr double WAITED_LONG = 60, LATEST = WAITED_LONG + 1;
+    game.Launch(saves::StepsDone(5).OnStage(6).WithMoney(100'000));
+    game.RunFor(3);
+    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const StageGuide& records = *Game().curStage->stageGuide;
+    const std::string pickUp = Statics::ExtensionMethod::Locale("PickUp_Coffee");
+    game.RunUntil([&] { return counter->IsGuestReady(); }, 2 * MINUTE);
+    ASSERT_FALSE(counter->CanServe());
+    const double since = Time::Now();
+    game.RunFor(1);
+    ASSERT_EQ(Guides().ShownGuide(), &records.padToBuy);
+    game.RunUntil([&] { return Hint() == pickUp || Time::Now() - since > LATEST; }, 2 * MINUTE);
+    EXPECT_EQ(Hint(), pickUp) << "after " << Time::Now() - since << " s";
+    EXPECT_GE(Time::Now() - since, WAITED_LONG - 1) << "the pad first";
+    EXPECT_FALSE(counter->CanServe());
+}
+
 // A car that waits at the drive-through's window for boxes that nobody brings: once it has waited a while, ahead of any
 // pad on sale, the guide leads step by step through what the first stage teaches of the packing table, and a player
 // who goes wherever the arrow stands serves it. A car waited ten minutes with the packing table built and no word of

@@ -133,6 +133,9 @@ constexpr double OUT_OF_FOOD_SECONDS = 4;
 // How long the car at the drive-through's window waits unserved before the guide leads to what serves it ahead of a pad
 // on sale: a player who always had a pad to buy was never shown how to pack a box while a car waited ten minutes.
 constexpr double CAR_WAITED_LONG_SECONDS = 30;
+// How long the counter lacks the food that its front guest waits for before the guide leads to it ahead of a pad on
+// sale, as it does for a car that has waited long.
+constexpr double OUT_OF_FOOD_LONG_SECONDS = 60;
 // How many times in a frame the guide looks again at what it shows after it has shown a step anew.
 constexpr int LOOKS_A_FRAME = 3;
 
@@ -589,6 +592,11 @@ bool GuideManager::PlaceTheOffice() {
 }
 
 GuideManager::QueueHint GuideManager::NextPadHint() {
+    // Nor for long ahead of the food that a guest at the counter waits for, though after the money lying about where
+    // the wallet pays for nothing: with a pad always in reach, guests stood six minutes at a counter without food while
+    // the guide led from pad to pad.
+    if (HasTheFirstCounterRunOut() && Time::Now() - *_outOfFoodSince >= OUT_OF_FOOD_LONG_SECONDS)
+        return NextMoneyHint() == QueueHint::Money ? QueueHint::Money : NextFoodHint();
     // Not ahead of a guest who has waited a moment at the counter for food. The moment counts as it does for the food
     // hint: a guest who found the counter empty for a few frames, between its food running out and more coming in,
     // sent a chef who held the packing table's food to the money and back.

@@ -151,7 +151,8 @@ private:
     // hold anything else, or there is nothing for him to do.
     QueueHint NextBoxHint(double waited);
     // A pad on sale that the wallet pays for, one on the screen first; else the pile that would pay for one; else the
-    // office whose level the wallet pays; else the food hint. Looked at twice a second.
+    // office whose level the wallet pays; else the food hint, which comes first once the counter has lacked the food
+    // for long. Looked at twice a second.
     QueueHint NextPadHint();
     // Places the record of the pad to buy at the cheapest pad on sale that the wallet pays and that shows on the
     // screen, or the one that it stood at while that still does, else at the cheapest on sale; and says whether the
