@@ -242,9 +242,10 @@ TEST_F(Stations, AStationThatComesUnderTheChefWhileTheCameraIsAwayServesHimOnceI
 
 // A station that takes nothing of what the player carries says why while he stands there with it, on every station
 // that takes things in, and where it goes: trash to the bin, a food or a package to the nearest station that takes it,
-// food at the packing table's pick-up mark to the table's own mark, full of boxes or not. Where nothing built takes it,
-// it says only that it does not go there. At the till, where he sells, it says nothing; there and once he has gone,
-// trash in hand has the guide lead to the bin.
+// food at the drive-through to the packing table, which packs the boxes that cars take, food at the packing table's
+// pick-up mark to the table's own mark, full of boxes or not. Where nothing built takes it, it says only that it does
+// not go there. At the till, where he sells, it says nothing; there and once he has gone, trash in hand has the guide
+// lead to the bin.
 TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
     const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
     const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
@@ -257,6 +258,10 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
     const std::string toTheCounter = text("Hands_Wrong_Item_Counter"),
                       toTheTable = text("Hands_Wrong_Item_PackageTable");
     const std::string toTheWindow = text("Hands_Wrong_Item_DriveThru"), toItsMark = text("Hands_Wrong_Mark");
+    // At the drive-through, food that is packed for its cars: told to put it on the counter, a player who had just
+    // built the window was told off for what he had been led to do, and told to put it on the packing table, one who
+    // followed the arrow took the window for that table.
+    const std::string boxesOnly = text("Hands_Wrong_Item_Boxes_Only");
     const std::string toTheBin = text("Throw_EmptyCup");
     // Once he has gone the guide's step comes back: step on the pad, or follow the arrow to it where it lies out of
     // sight.
@@ -309,7 +314,7 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
         {"trash on the counter's mark", counterMark, ItemType::EmptyCup, {trash}},
         {"a package on the counter's mark", counterMark, table->itemType, {toTheWindow}},
         {"trash at the drive-through's stack", driveStack, ItemType::EmptyCup, {trash}},
-        {"a burger at the drive-through's stack", driveStack, Burger(), {toTheCounter, toTheTable}},
+        {"a burger at the drive-through's stack", driveStack, Burger(), {boxesOnly}},
         {"trash at the till",
          counter->GetComponent<Collider>()->WorldBounds().Center(),
          ItemType::EmptyCup,

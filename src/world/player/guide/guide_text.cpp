@@ -25,6 +25,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/kitchen/package_table.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/kiosk.h"
@@ -204,6 +205,16 @@ std::string_view GuideText::RefusalOf(const Player& player, const Collider& trig
         player.getItems, [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; });
     if (trash) return "Machine_Hands_Full_Trash";
     const Ref<Item>& carried = player.getItems.front();
+    // At a drive-through's window with food that is packed for its cars: told to put it on the counter, a player who
+    // had just built the window was told off for what he had been led to do, and told to put it on the packing table,
+    // one who followed the arrow took the window for that table.
+    const auto isPackedForCars = [](ItemType food) {
+        return std::ranges::any_of(Game().Objects().zonePackageTables | std::views::join, [&](const auto& table) {
+            return table && std::ranges::count(table->itemTypes, food) > 0;
+        });
+    };
+    if (carried && trigger.GetComponentInParent<DriveCarCounter>(true) && isPackedForCars(carried->itemType))
+        return "Hands_Wrong_Item_Boxes_Only";
     const Ref<Component> place =
         carried ? Routing::NearestPlaceFor(carried->itemType, player.transform->Position()) : Ref<Component>();
     if (!place) return "Hands_Wrong_Item";
