@@ -2597,8 +2597,8 @@ class StirringBesideHim : public WithTheFullColumnsAndTheBanner {};
 // where it shows what it brings out and stay there: weighed anew as a guest stirred by a pixel, the view below the
 // ninth restaurant's first table widened and narrowed by turns between 1.2 and 1.3 for as long as he stood, and left of
 // Copper Kettle's counter and beside the ninth restaurant's first table it swayed by a pixel or two with each stir.
-// Right of that counter, weighed by what the screen showed as it slid, it widened for what came into sight and then
-// narrowed as that went out of it.
+// Right of that counter it widened for what its own slide brought into sight, and then narrowed as that went out of
+// it.
 TEST_P(StirringBesideHim, TheViewGoesNoBackAndForth) {
     constexpr float STAND_SECONDS = 12, TURN = 1e-4f;
     constexpr size_t GUESTS = 6;

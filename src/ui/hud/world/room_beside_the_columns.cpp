@@ -630,7 +630,6 @@ void RoomBesideTheColumns::LateUpdate() {
         _widening = _wideningGoal = 1;
         _forWhatHeSees = 0;
         _atRest = _slowly = false;
-        _sightAtRest = Rect{};
         Apply(*camera);
     }
     // A step taken before the view had come to rest beside him is no short step from a rest: held then, the view kept a
@@ -659,7 +658,6 @@ void RoomBesideTheColumns::LateUpdate() {
         _forWhatHeSees = 0;
     }
     if (moving || !framesHim) _atRest = _slowly = false;
-    if (moving) _sightAtRest = Rect{};
     if (_atRest && ShownGuide() != _guideAtRest) _slowly = true;
     // A mark that the arrow comes to point at while he stands, where it pointed at none as the view came to rest, is
     // framed from then on, slowly, as another step is: left out, the machine's spot that the guide led to on Copper
@@ -685,7 +683,6 @@ void RoomBesideTheColumns::LateUpdate() {
         const bool led = _lead != Vec2(0);
         if (led) camera->transform->SetPosition(pose - InTheWorld(*camera, _lead));
         camera->widening = 1;
-        NoteWhatTheViewShows();
         float seen = _forWhatHeSees;
         _goal = NeededShift(*camera, _wideningGoal, seen);
         if (_forWhatHeSees == 0 && glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _forWhatHeSees = seen;
@@ -713,14 +710,6 @@ void RoomBesideTheColumns::LateUpdate() {
         _slowly = false;
         _guideAtRest = ShownGuide();
     }
-}
-
-void RoomBesideTheColumns::NoteWhatTheViewShows() {
-    const Vec2 screen = Screen::Size();
-    const Rect shows{-_shift.x, -_shift.y, screen.x, screen.y};
-    _sightAtRest = _sightAtRest.width <= 0 ? shows
-                                           : Rect::FromMinMax(glm::min(_sightAtRest.Min(), shows.Min()),
-                                                              glm::max(_sightAtRest.Max(), shows.Max()));
 }
 
 bool RoomBesideTheColumns::NoteWhatTheArrowPointsAt(const Camera& camera, Vec3 feet) {
@@ -772,8 +761,7 @@ void RoomBesideTheColumns::NoteThePadsSeenWhole(const Camera& camera) {
 const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
-    // What he sees: all that the view has shown at this rest, where that shows now.
-    const Rect screen{_sightAtRest.x + _shift.x, _sightAtRest.y + _shift.y, _sightAtRest.width, _sightAtRest.height};
+    const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
     const Rect widest = Rect::FromMinMax(screen.Center() - screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f,
                                          screen.Center() + screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f);
     std::vector<Spot>& spots = PerRun<std::vector<Spot>>();

@@ -84,12 +84,6 @@ private:
     // Takes what the arrow points at now, and where it stands over it from where his feet show, as the one at rest;
     // says whether it points at any.
     bool NoteWhatTheArrowPointsAt(const Camera& camera, Vec3 feet);
-    // All that the view has shown since he came to rest, in pixels from where the rig alone frames him, drawn as wide
-    // as the rig draws it: what comes into sight there is weighed until he walks on, wherever the view slides
-    // meanwhile. Weighed by what the screen showed in each frame, the view right of Copper Kettle's counter widened
-    // for what came into sight as it slid, and narrowed again as that went out of it.
-    Rect _sightAtRest;
-    void NoteWhatTheViewShows();
     // Where he last stood still.
     Vec3 _lastFeet{0}, _setOff{0};
     // The pads beside him that he has seen whole at a rest, and those that he sees so at this one, which count as seen
