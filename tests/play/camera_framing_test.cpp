@@ -1430,6 +1430,48 @@ TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesIntoSig
     EXPECT_THAT(view.Faults(), testing::IsEmpty());
 }
 
+// On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef takes the
+// machine's food and rests there, with the guide pointing at the counter. Then the counter fills, and the guide's next
+// step points at the packing table, 14 m off at the bottom left: the view goes on to bring its spot out, where, framed
+// still for the step before, it left the spot under the banner.
+TEST_F(LaterStagePlay, WhatTheGuidesNextStepPointsAtWhileTheChefStandsComesIntoSight) {
+    constexpr int PACKING_TABLE_BUILT = 30;
+    const Vec3 PACKING_TABLE{-6.6f, 0, 2.1f}, MACHINE{2.92f, 0, 12.0f}, COUNTER{4.85f, 0, 6.0f};
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(1));
+    AwaitLoaded();
+    ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    CloseWhatComesByItself();
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const auto pointsAt = [&](Vec3 place) {
+        return arrow->gameObject->ActiveInHierarchy() && Distance(WithY(arrow->transform->Position(), 0), place) < 1.5f;
+    };
+    ASSERT_TRUE(game.Eventually([&] { return pointsAt(MACHINE); }, 30)) << "the guide never points at the machine";
+    game.WalkTo(WithY(MACHINE, CurPlayer().transform->Position().y));
+    ASSERT_TRUE(game.Eventually([&] { return pointsAt(COUNTER); }, 30)) << "the guide never points at the counter";
+    game.RunFor(1.5f);
+    AwaitTheViewAtRest();
+    ASSERT_TRUE(pointsAt(COUNTER)) << "the guide no longer points at the counter";
+    // With the counter full, the food in his hands goes to the packing table.
+    StockTheCounter();
+    ASSERT_TRUE(game.Eventually([&] { return pointsAt(PACKING_TABLE); }, 5))
+        << "the guide never points at the packing table";
+    game.RunFor(1.5f);
+    AwaitTheViewAtRest();
+    const Ref<MarkOnTheFloor> spot = ShownStationSpot(game, [&](const MarkOnTheFloor& mark) {
+        return Distance(WithY(mark.transform->Position(), 0), PACKING_TABLE) < 0.5f;
+    });
+    ASSERT_TRUE(spot) << "no packing table's spot";
+    auto buttons = HudButtons();
+    buttons.emplace_back("the banner", TheBannerOnScreen());
+    ExpectClearOf(buttons, "the packing table's spot", spot->OnScreen(*Camera::Main()));
+    TheView view;
+    view.Judge();
+    EXPECT_THAT(view.Faults(), testing::IsEmpty());
+}
+
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef walks
 // from the grill's side to beside the bin, from where the second table's pad, on sale, lies down at the right under the
 // delivery and wheel buttons, and the grill's spot near the screen's left edge. The view goes far enough for the pad to

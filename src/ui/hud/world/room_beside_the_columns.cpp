@@ -658,7 +658,14 @@ void RoomBesideTheColumns::LateUpdate() {
         _forWhatHeSees = 0;
     }
     if (moving || !framesHim) _atRest = _slowly = false;
-    if (_atRest && ShownGuide() != _guideAtRest) _slowly = true;
+    // Another step of the guide's, shown while he stands, counts with what its arrow points at: framed still for what
+    // the step before pointed at, the view left the packing table that the guide went on to on Copper Kettle, 14 m off,
+    // under the banner.
+    if (_atRest && ShownGuide() != _guideAtRest) {
+        _slowly = true;
+        _guideAtRest = ShownGuide();
+        NoteWhatTheArrowPointsAt(*camera, feet);
+    }
     // A mark that the arrow comes to point at while he stands, where it pointed at none as the view came to rest, is
     // framed from then on, slowly, as another step is: left out, the machine's spot that the guide led to on Copper
     // Kettle, 13 m off, stayed under the skin button with the view held far aside for what lay beside him.
