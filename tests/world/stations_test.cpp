@@ -437,7 +437,9 @@ TEST_F(Stations, TheBinThrowsFoodAwayOnlyFromAChefWhoStopsOnItsMark) {
 
 // A chef who comes up against the bin with trash throws it in from whichever side he stands, as into any bin: on Foggy
 // Corner one who came from the tables behind it stood against it and kept his trays until he walked round to its mark.
-// Food still goes only at the mark, so that one who stands against it with burgers keeps them.
+// So does one who stops beside its mark, level with it, the ring at his feet just clear of it: come along the bin's
+// side, a player stood so for seconds with his trash drawn over the mark. Food still goes only at the mark, so that one
+// who stands against it with burgers keeps them.
 TEST_F(Stations, AChefAgainstAnySideOfTheBinThrowsHisTrashInAndKeepsHisFood) {
     const Ref<TrashBox> trash = Objects().zoneTrashBox[0].at(0);
     Reveal(trash->transform);
@@ -449,15 +451,26 @@ TEST_F(Stations, AChefAgainstAnySideOfTheBinThrowsHisTrashInAndKeepsHisFood) {
     for (const auto& renderer : trash->GetComponentsInChildren<MeshRenderer>(true))
         if (renderer->Name() == "Mark") mark = WithY(renderer->transform->Position(), 0);
     const Vec3 front = glm::normalize(mark - middle), beside = glm::cross(Vec::UP, front);
-    // His body against the bin's side, a few centimetres off it.
+    // His body against the bin's side, a few centimetres off it; or the ring at his feet as far clear of the mark's
+    // side.
     const float against = blocker->Size().x / 2 + PLAYER_BODY_RADIUS + 0.05f;
-    for (const auto& [side, out] :
-         {std::pair{"behind it", -front}, {"at its one end", beside}, {"at its other", -beside}})
+    float markRadius = 0;
+    for (const auto& renderer : trash->GetComponentsInChildren<MeshRenderer>(true))
+        if (renderer->Name() == "Mark") markRadius = renderer->WorldBounds().Size().x / 2;
+    const float besideTheMark = markRadius + FEET_RING_RADIUS + 0.05f;
+    for (const auto& [side, at] :
+         {std::pair{"behind it", middle - front * against},
+          {"at its one end", middle + beside * against},
+          {"at its other", middle - beside * against},
+          {"beside its mark", mark + glm::normalize(beside + front * 0.3f) * besideTheMark},
+          {"beside its mark on the other side", mark + glm::normalize(-beside + front * 0.3f) * besideTheMark}})
         for (const auto& [carried, kept] : {std::pair{ItemType::EmptyCup, 0}, {Burger(), 3}}) {
+            // Where the mark reaches further for him, on the camera's side, food goes there as at the mark.
+            if (carried != ItemType::EmptyCup && glm::distance(at, mark) < against + markRadius) continue;
             SCOPED_TRACE(Format("{0} with {1}", side, carried == ItemType::EmptyCup ? "trash" : "food"));
             StepAway();
             Carry(carried, 3);
-            StandAt(middle + out * against);
+            StandAt(at);
             game.RunFor(1);
             EXPECT_EQ(CurPlayer().ItemCount(), kept);
             while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();

@@ -60,6 +60,8 @@ constexpr float LINE_START_Z = 10;
 constexpr float TRASH_MARK_Z = 1;
 // How far round the bin's sides a chef who stands against it with trash throws it in: his body's width and a hand.
 constexpr float TRASH_RIM = 0.4f;
+// How far past the middle of the bin's mark its rim reaches on the mark's side: most of the mark's own width.
+constexpr float LEVEL_WITH_THE_BINS_MARK = 0.1f;
 // How far past the counter's footprint the floor by its drop mark reaches for the body of a chef who has stopped there:
 // the walk keeps the middle of his feet about as far from it as his body is wide, and this is a hand's breadth more.
 constexpr float AGAINST_THE_COUNTER = 0.15f;
@@ -387,8 +389,12 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
     ReachOnForOneWhoHeadsOnto(*AddSpotTrigger(body.object, mouth, spec.stageId), *mark, spec.stageId);
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
+    // On the mark's side it reaches out level with the mark, so that a chef who stops beside the mark, the ring at his
+    // feet just clear of it with the trash in his hands drawn over it, throws it in as at the mark: one who came along
+    // the bin's side stood so for seconds and needed a second step.
     const Ref<GameObject> rim = AddAnchor(body.object->transform, "Rim")->gameObject;
-    AddFloorTrigger(rim, Vec2(0), Vec2(TRASH_BOX_SIZE.x, TRASH_BOX_SIZE.z) + 2 * TRASH_RIM);
+    const float back = -TRASH_BOX_SIZE.z / 2 - TRASH_RIM, front = mouth.y + LEVEL_WITH_THE_BINS_MARK;
+    AddFloorTrigger(rim, {0, (back + front) / 2}, {TRASH_BOX_SIZE.x + 2 * TRASH_RIM, front - back});
     rim->AddComponent<TrashBoxRim>()->box = box;
     return box;
 }
