@@ -1122,7 +1122,9 @@ TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) 
 
 // The office's mat, stepped on, brings a level's draw show that stood aside as the staff's button does, before the
 // staff screen, which comes after it with the hire marked new. In its place, the show left the hire standing unplaced
-// in the office for minutes, with nothing to say so.
+// in the office for minutes, with nothing to say so. It answers the step as a mat's screen does: a player who stopped
+// there between two drags, and looks a moment before he walks on, walks, and the show stands aside again with no staff
+// screen after it; it took the next drag of players who found it over the world the moment the first had ended.
 TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAsideAndTheStaffScreenAfterIt) {
     game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
     constexpr int STAFF_OFFICE_BUILT = 8;
@@ -1145,7 +1147,17 @@ TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAsideAndTheStaffScreenAft
     game.StandOn(office->gameObject);
     ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show";
     EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen opened over it";
+    game.RunFor(2);
+    const Vec3 onTheMat = ChefAt();
+    Begin(Way::Thumb);
+    game.RunFor(1);
+    EXPECT_GT(Distance(ChefAt(), onTheMat), 0.5f) << "the show on the mat took the drag";
+    End(Way::Thumb);
+    EXPECT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood over the walk";
+    EXPECT_FALSE(game.Eventually([] { return IsPopupShown(STAFF); }, 3)) << "the staff screen came after the walk";
 
+    game.StandOn(office->gameObject);
+    ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show again";
     game.TapAt(Thumb());
     game.Tap(show.view->BTN_Skip);
     ASSERT_TRUE(game.Eventually([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; }, 10));

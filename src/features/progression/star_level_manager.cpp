@@ -36,9 +36,11 @@ struct State {
     bool isSetAfterRestore = false, isSilentRecalculation = false;
     // A level was gained since the bar was last refreshed.
     bool isLevelUp = false;
-    // Levels' draws whose show stood aside, and when, in real time, the player last asked for one.
+    // Levels' draws whose show stood aside, and when, in real time, the player last asked for one, and whether by his
+    // step onto the office's mat.
     int drawsAside = 0;
     double drawAskedAt = -1;
+    bool isAskedOnHisStep = false;
 };
 
 State& Stars() { return PerRun<State>(); }
@@ -108,9 +110,13 @@ Routine FollowRewards(std::vector<int> drawn) {
         });
         bool atTheCard = false;
         if (std::exchange(isAside, false)) --Stars().drawsAside;
-        // The player's own press opens it as any screen of his, which takes every touch.
+        // The player's own press opens it as any screen of his, which takes every touch; his step onto the office's mat
+        // as a mat's screen, which lets a walk on through it: stopped there between two drags, players found the show
+        // over the world the moment the first ended, and the next taken by it.
         if (IsDrawAsked()) {
             Stars().drawAskedAt = -1;
+            if (std::exchange(Stars().isAskedOnHisStep, false))
+                PlayerAttention::AnswersHisStep("a level's draw, on the office's mat");
         } else {
             answersTheClaim ? PlayerAttention::AnswersHisStep("a level's draw, as it was claimed")
                             : PlayerAttention::OpensByItself("a level's draw");
@@ -262,7 +268,12 @@ bool IsADrawAside() { return Stars().drawsAside > 0; }
 bool AskForADrawAside() {
     if (!IsADrawAside()) return false;
     Stars().drawAskedAt = Time::UnscaledNow();
+    Stars().isAskedOnHisStep = false;
     return true;
+}
+
+void AskedOnHisStep() {
+    if (IsDrawAsked()) Stars().isAskedOnHisStep = true;
 }
 
 bool IsOpenView() { return Stars().levelUps.IsOpenView(); }

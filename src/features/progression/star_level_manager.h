@@ -27,6 +27,9 @@ void SetIsSilentRecalculation(bool silent);
 // The player asks to see whom a level drew, by a press of his own: a level's draw whose show came by itself and stood
 // aside as he walked on shows now, as his own screen, and true; otherwise false, and nothing changes.
 bool AskForADrawAside();
+// What was just asked for came with his step onto the office's mat, which he may have stopped on between two drags: the
+// show answers that step as a mat's screen does, and a drag or a key begun on it walks him on and puts it aside again.
+void AskedOnHisStep();
 bool IsADrawAside();
 
 // Of level-up views.

@@ -76,6 +76,7 @@ Routine HRUpgradeArea::VisitStaffScreen() {
     const bool answersTheStep = !StarLevelManager::IsADrawAside() && !leads;
     if (answersTheStep) MatStep::Answered("the staff screen");
     Hud().Screens().StaffUIOpenNoTransition(false);
+    if (!leads) StarLevelManager::AskedOnHisStep();
     if (answersTheStep)
         co_await MatStep::GoesOnceSteeredThrough(IsStaffScreenUp,
                                                  {this, [] { Hud().Screens().StaffUICloseNoTransition(); }});

@@ -78,7 +78,10 @@ Routine FeatureScreens::OpenStaffUIAfterTheDraw(bool withDoors, Callback<> compl
     const double asked = Time::UnscaledNow();
     co_await WaitUntil(
         [asked] { return StaffManager::IsDrawDirecting() || Time::UnscaledNow() - asked > DRAW_COMES_WITHIN; });
+    const bool came = StaffManager::IsDrawDirecting();
     co_await WaitWhile(StaffManager::IsDrawDirecting);
+    // Walked through, as the show that the office's mat brought lets him do, it stood aside again: he has gone on.
+    if (came && StarLevelManager::IsADrawAside()) co_return;
     co_await Common::Helper::ShowEnableWait();
     if (withDoors) {
         co_await OpenStaffUI(false, std::move(complete));
