@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
@@ -22,6 +23,7 @@
 #include "features/boosts/floor_offers.h"
 #include "features/boosts/money_ad_reward.h"
 #include "features/boosts/money_boost_area.h"
+#include "features/boosts/timed_buffs.h"
 #include "features/progression/star_level_helper.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
@@ -41,6 +43,7 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer_spawner.h"
@@ -1132,6 +1135,48 @@ TEST_F(AdObjects, NoUpgradesAdSpotLiesOnAGuestsLine) {
         }
     EXPECT_GT(placed, 10) << "few pads found a place for their ad";
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// With no banner, a tag that would lie at the foot of the screen slides up by the margin that it keeps from the sides:
+// flush with the foot, an offer's "Watch ad" read as cut by it.
+TEST_F(AdObjects, ATagAtTheFootOfTheScreenKeepsItsMarginFromIt) {
+    game.screenSize = {540, 960};
+    Launch(saves::OpenForBusiness().OnStage(6));
+    // Where no banner shows, as for a player who has bought the ads away.
+    Game().Buffs().AddNoAdsBuff(30);
+    game.Step(2);
+    ASSERT_EQ(HudClearance::BannerLine(Screen::Size()), 0) << "a banner shows";
+    const Ref<FloorOffer> offer = Game().curStage->playerSpeedADBoostAreas.at(0).areas.at(0);
+    offer->boostInfoText->SetText("180%");
+    offer->gameObject->SetActive(true);
+    game.Step(2);
+    const Camera& camera = *Camera::Main();
+    const Ref<HiddenUnderTheHud> label = offer->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>();
+    const float margin = HudClearance::EDGE_MARGIN * HudClearance::Scale(Screen::Size());
+    // Where its tag is drawn in its own place, shown or not.
+    const auto drawn = [&] {
+        Vec2 low(1e9f), high(-1e9f);
+        ForEachLabelCorner(offer->TR_BoostInfoText->GetComponentsInChildren<Canvas>(),
+                           offer->TR_BoostInfoText->GetComponentsInChildren<SpriteRenderer>(), [&](Vec3 corner) {
+                               const Vec2 point = camera.WorldToScreenPoint(corner);
+                               low = glm::min(low, point), high = glm::max(high, point);
+                           });
+        return Rect::FromMinMax(low - label->Slide(), high - label->Slide());
+    };
+    // Down to where its tag would reach a third of its height past the foot, in the middle of the screen.
+    for (int pass = 0; pass < 3; ++pass) {
+        const Rect tag = drawn();
+        const Vec2 by = Vec2(Screen::Size().x / 2, -tag.height / 3) - Vec2(tag.Center().x, tag.y);
+        const Vec3 at = offer->transform->Position();
+        const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(at)) + by);
+        offer->transform->SetPosition(ray.At((at.y - ray.origin.y) / ray.direction.y));
+        game.Step(2);
+    }
+    ASSERT_LT(drawn().y, 0) << "its own place lies within the screen";
+    ASSERT_EQ(HudClearance::BannerLine(Screen::Size()), 0) << "a banner shows";
+    const Rect shown = label->OnScreen(camera);
+    ASSERT_GT(shown.width, 0) << "the tag hides";
+    EXPECT_GE(shown.y, margin - 1) << "it lies flush with the screen's foot";
 }
 
 // A tag slides in from the screen's edge rather than be cut by it, and a tag that it would slide onto stays where it

@@ -123,8 +123,9 @@ void HiddenUnderTheHud::SlideClear(const Camera& camera, Vec2 low, Vec2 high, fl
     if (const Rect top = HudClearance::TopButtons();
         top.width > 0 && top.Overlaps(Rect::FromMinMax(low + slide - grow, high + slide + grow)))
         slide.y = glm::min(slide.y, top.y - grow - 1 - high.y);
-    // Above the banner, and in from the screen's sides, which would cut it.
-    slide.y = glm::max(slide.y, HudClearance::BannerLine(size) + grow + 1 - low.y);
+    // Above the banner, or the margin above the screen's foot where none shows, and in from the screen's sides, which
+    // would cut it: flush with the foot, an offer's "Watch ad" read as cut there.
+    slide.y = glm::max(slide.y, glm::max(HudClearance::BannerLine(size) + grow + 1, offTheSides) - low.y);
     slide.x = glm::max(0.0f, offTheSides - low.x) + glm::min(0.0f, size.x - offTheSides - high.x);
     const Vec2 beside{offTheButtons, grow};
     slide += HudClearance::ClearOfTheSideColumns(low + slide - beside, high + slide + beside);
