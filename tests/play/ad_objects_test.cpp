@@ -642,7 +642,9 @@ TEST_F(AdObjects, NoOfferOnTheFloorShowsItsTagOverAMachinesMax) {
 }
 
 // The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels
-// while the player holds enough of them, switching as his jewels cross the price, with its tag's colour. Standing on it
+// while the player holds enough of them, switching as his jewels cross the price, with its tag's colour, and while it
+// takes the ad it says so over the tag, as the offers on the floor do: "FREE" alone read as a second price of the pad
+// beside it. Standing on it
 // takes what it shows then: one who came by jewels while it showed is spared the ad. It is round, where the pad that
 // takes money is square: drawn as a small square with the pad's picture, it read as the pad's twin.
 TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndWhatItTakesAsTheJewelsChange) {
@@ -670,6 +672,13 @@ TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndWhatItTakesAsTheJewelsChange) {
         return Vec3(sheet->color.r, sheet->color.g, sheet->color.b);
     };
     const Vec3 forTheAd = colourOf(tag);
+    const std::string watch = Statics::ExtensionMethod::Locale("Skip_Ads_Ads");
+    const auto saysWatch = [&] {
+        return std::ranges::any_of(pad->adSpot->sign->GetComponentsInChildren<TextLabel>(), [&](const auto& label) {
+            return label->Text() == watch && label->gameObject->ActiveInHierarchy();
+        });
+    };
+    EXPECT_TRUE(saysWatch()) << "nothing on it says \"" << watch << "\"";
 
     for (const int jewels : {TAKES, TAKES - 1, JEWELS}) {
         Game().Wallets().SetJewel(jewels);
@@ -677,6 +686,7 @@ TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndWhatItTakesAsTheJewelsChange) {
         const bool asksJewels = jewels >= TAKES;
         EXPECT_EQ(price->Text(), asksJewels ? std::to_string(TAKES) : "FREE") << "with " << jewels << " jewels";
         EXPECT_EQ(glm::distance(colourOf(tag), forTheAd) > 0.25f, asksJewels) << "with " << jewels << " jewels";
+        EXPECT_EQ(saysWatch(), !asksJewels) << "with " << jewels << " jewels";
     }
     game.StandOn(pad->adSpot);
     game.RunUntil([&] { return pad->Grade() > grade || game.IsAdShowing(); }, 5);

@@ -38,6 +38,10 @@ constexpr Vec2 AD_TAG_MIDDLE{0, 0.3f}, AD_TAG_SIZE{2.3f, 0.92f};
 constexpr Vec2 AD_TAG_ICON{-0.7f, 0.3f}, AD_TAG_TEXT{0.3f, 0.3f}, AD_TAG_TEXT_SIZE{1.3f, 0.74f};
 // The ad's icon is drawn larger than the jewels' by the view.
 constexpr float AD_TAG_ICON_SIZE = 0.52f;
+// While it asks for an ad, a band over the tag says so, as the offers' on the floor do.
+constexpr float AD_CAPTION_HEIGHT = 0.5f, AD_CAPTION_TEXT_HEIGHT = 0.44f, AD_CAPTION_INSET = 0.2f;
+// How far the band reaches down past the caption, its foot lying on the tag.
+constexpr float AD_BAND_FOOT = 0.08f;
 constexpr Vec3 AD_COUNTDOWN{1.35f, 0.75f, 0};
 // Lifts the facility clear of the popup.
 constexpr float PREVIEW_LEAD = 5.1f;
@@ -92,6 +96,17 @@ void AddAdOffer(UpgradePad& pad, int stageId) {
     view->tag = tag;
     view->adColor = palette::PURPLE;
     view->jewelColor = palette::TEAL;
+    // "FREE" alone on the ads' purple beside the pad's price read as a second price of the pad.
+    const Ref<Transform> caption = AddAnchor(words, "Caption");
+    const Vec2 band{AD_TAG_MIDDLE.x, AD_TAG_MIDDLE.y + (AD_TAG_SIZE.y + AD_CAPTION_HEIGHT) / 2};
+    const Ref<SpriteRenderer> strip =
+        AddPadIcon(caption, "Band", NamedSprite("Pad/Tile"), band - Vec2(0, AD_BAND_FOOT / 2), 1);
+    strip->size = {AD_TAG_SIZE.x, AD_CAPTION_HEIGHT + AD_BAND_FOOT};
+    strip->color = palette::RED;
+    strip->drawOnTop = true;
+    strip->sortingOrder = tag->sortingOrder;
+    AddPadCaption(caption, "Skip_Ads_Ads", band, {AD_TAG_SIZE.x - AD_CAPTION_INSET, AD_CAPTION_TEXT_HEIGHT});
+    view->adCaption = caption->gameObject;
 
     pad.adTimerGauge = BuildObjectGauge(sign, AD_COUNTDOWN);
     pad.adTimerGauge->transform->SetLocalScale(0.5f);

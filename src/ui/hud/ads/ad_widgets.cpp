@@ -32,6 +32,7 @@ void ADIconInGameView::Refresh() {
     iconImage->sprite = Hud().GetSprite(asksJewels ? SpriteId::JewelUI : SpriteId::Ad);
     adIcon->SetLocalScale(asksJewels ? JEWEL_SCALE : AD_SCALE);
     if (tag) tag->color = asksJewels ? jewelColor : adColor;
+    if (adCaption) adCaption->SetActive(!asksJewels);
     if (asksJewels)
         TMP_IntegerText::SetText(text, WalletSet::AD_JEWEL_USE_VALUE);
     else

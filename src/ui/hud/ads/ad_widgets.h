@@ -46,6 +46,8 @@ public:
     // Where set, what the icon and the text stand on, in the colour of what they ask.
     Ref<SpriteRenderer> tag;
     Color adColor, jewelColor;
+    // Where set, what says over them that an ad is to be watched: it shows while they ask for the ad.
+    Ref<GameObject> adCaption;
 
     void Awake() override;
     void OnEnable() override { Refresh(); }
