@@ -642,7 +642,7 @@ class PadBesideTheChef : public Play, public testing::WithParamInterface<PadBesi
 // No car waits at the drive-through, nor a guest at the counter, whom the guide leads to ahead of any pad once he has
 // waited long.
 TEST_P(PadBesideTheChef, IsTheOneLedToWhereTheWalletPaysIt) {
-    constexpr float BESIDE = 3, SAME_PLACE = 0.05f, STEP_BACK = 0.5f, FURTHEST_BACK = 16;
+    constexpr float BESIDE = 3, SAME_PLACE = 0.05f, STEP_BACK = 0.5f, FURTHEST_BACK = 40;
     const PadBeside& c = GetParam();
     game.screenSize = {540, 960};
     game.PlayShippedStaff();
