@@ -43,7 +43,10 @@
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/service/counter.h"
 #include "world/upgrades/change_type.h"
+#include "world/upgrades/district_area.h"
+#include "world/upgrades/district_controller.h"
 #include "world/workers/worker.h"
 #include "world/zones/table_area.h"
 
@@ -801,6 +804,65 @@ TEST_F(SeeingTheChef, APilesWorthPastAGuestOrAChairBeforeItAndUnderHim) {
     // For the camera to settle on him.
     game.RunFor(2);
     EXPECT_GT(AsHimselfThrough(worth->gameObject), 0.9f) << "over it";
+}
+
+// What is written on the floor at his back, a pile's worth or the lock and star level of a pad that is not for sale
+// yet, fades as the labels that stand up do: drawn under him but whole, it read as written on him.
+TEST_F(SeeingTheChef, PastWhatIsWrittenOnTheFloorAtHisBack) {
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    pile->SetMoneyCount(40);
+    // Left where it is, as he walks past it.
+    pile->boxCollider->SetEnabled(false);
+    const Ref<DistrictArea> district = Game().curStage->districtController->districtAreas.at(0);
+    district->gameObject->SetActive(true);
+    district->Active();
+    district->Set(Game().CurInstanceData().stageStarLevel + 1, false);
+    game.RunFor(0.5f);
+    const Vec3 nearer = Nearer(), aside = glm::cross(nearer, Vec::UP);
+    const Vec3 worth = FloorUnder(pile->worthText->transform->Position());
+    // Where he stands clear of it.
+    const std::tuple<std::string_view, Ref<GameObject>, Vec3> written[] = {
+        {"a pile's worth", pile->worthText->gameObject,
+         worth + Normalized(WithY(worth - pile->transform->Position(), 0)) * 3.f},
+        {"a pad's lock", district->GO_Lock, FloorUnder(district->GO_Lock->transform->Position()) + aside * 3.f}};
+    for (const auto& [what, label, clear] : written) {
+        ASSERT_TRUE(label->ActiveInHierarchy()) << what;
+        const auto drawn = label->GetComponentsInChildren<Drawable>();
+        // How plainly its pixels stand out from the floor without it, by the most of them, with his body and the ring
+        // at his feet left out so that all of it shows.
+        const auto plainness = [&] {
+            Time::SetScale(0);
+            for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(false);
+            Ring().front()->SetEnabled(false);
+            game.Step();
+            const Bitmap with = Screen::Capture();
+            for (const Ref<Drawable>& part : drawn) part->SetEnabled(false);
+            game.Step();
+            const Bitmap without = Screen::Capture();
+            for (const Ref<Drawable>& part : drawn) part->SetEnabled(true);
+            for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(true);
+            Ring().front()->SetEnabled(true);
+            Time::SetScale(1);
+            std::vector<int> apart;
+            for (int y = 0; y < with.Height(); ++y)
+                for (int x = 0; x < with.Width(); ++x) {
+                    const Color32 p = with.At(x, y), q = without.At(x, y);
+                    const int by = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+                    if (by > SAME / 3) apart.push_back(by);
+                }
+            EXPECT_GT(apart.size(), 40) << what << " is not in the picture";
+            if (apart.empty()) return 0;
+            const auto most = apart.begin() + static_cast<std::ptrdiff_t>(apart.size() * 4 / 5);
+            std::nth_element(apart.begin(), most, apart.end());
+            return *most;
+        };
+        PutTheChef(clear);
+        AwaitTheViewAtRest();
+        const int whole = plainness();
+        PutTheChef(FloorUnder(label->transform->Position()) + nearer * 0.3f);
+        AwaitTheViewAtRest();
+        EXPECT_LT(plainness(), whole * 55 / 100) << what << " at his back, against " << whole << " clear of him";
+    }
 }
 
 // As the bot plays the first stage, what is drawn over the world among the figures, the labels, counts, balloons,

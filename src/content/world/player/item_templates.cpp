@@ -15,6 +15,7 @@
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "statics/storages/material_storage.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/money_changer.h"
 #include "world/player/items/currency_item.h"
@@ -99,8 +100,10 @@ Ref<MoneyArea> BuildMoneyPile(Ref<Transform> parent, Vec3 position, int starting
     pile->boxCollider->isTrigger = true;
     pile->boxCollider->catchesRays = false;
     // Its worth lies on the floor in front of it, as a pad's price does, and as that is read past the poles, chairs and
-    // guests before it, but under the chef who walks past.
-    pile->worthText = AddPadLabel(AddPadFace(object->transform), "Worth", {0, -1.05f}, {1.4f, 0.5f});
+    // guests before it, but under the chef who walks past, and faded at his back.
+    const Ref<Transform> face = AddPadFace(object->transform);
+    face->gameObject->AddComponent<ClearOfThePlayer>()->liesUnderHim = true;
+    pile->worthText = AddPadLabel(face, "Worth", {0, -1.05f}, {1.4f, 0.5f});
     pile->worthText->gameObject->SetActive(false);
     return pile;
 }

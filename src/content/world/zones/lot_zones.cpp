@@ -10,6 +10,7 @@
 #include "engine/ui/text_label.h"
 #include "framework/motion/anim_hash.h"
 #include "statics/storages/sprite_storage.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/ditriction_animator_controller.h"
 #include "world/upgrades/expand_stage_area.h"
@@ -85,6 +86,13 @@ Ref<Transform> AddLook(const PadParts& pad, std::string name, bool shown) {
     return look;
 }
 
+// The look of a pad that is not for sale yet, which the chef walks over: the balloon over it says the same.
+Ref<Transform> AddLockedLook(const PadParts& pad, std::string name) {
+    const Ref<Transform> look = AddLook(pad, std::move(name), true);
+    look->gameObject->AddComponent<ClearOfThePlayer>()->liesUnderHim = true;
+    return look;
+}
+
 Ref<ParticleSystem> AddConfetti(const Ref<Transform>& parent, Vec3 position) {
     const auto confetti = AddAnchor(parent, "Confetti", position)->gameObject->AddComponent<ParticleSystem>();
     confetti->settings = {.playOnAwake = false,
@@ -118,7 +126,7 @@ Ref<DistrictArea> BuildDistrict(const Ref<Transform>& parent, const ZoneSpec& sp
 
     const PadParts pad = AddPad(
         area, {.stageId = spec.stageId, .icon = NamedSprite("Unlock"), .position = lot.padPosition, .color = PURPLE});
-    const Ref<Transform> locked = AddLook(pad, "Lock", true);
+    const Ref<Transform> locked = AddLockedLook(pad, "Lock");
     AddPadIcon(locked, "Padlock", NamedSprite("Lock"), {0, 0.4f}, 0.95f);
     AddPadIcon(locked, "Star", NamedSprite("Star"), {-0.33f, -0.42f}, 0.6f);
     area->TMP_Condition_Level = AddPadLabel(locked, "Level", {0.3f, -0.42f}, {0.7f, 0.8f});
@@ -146,7 +154,7 @@ Ref<ExpandStageArea> BuildExpandStageArea(const Ref<Transform>& parent, const Zo
     area->PS_Confetti = AddConfetti(area->transform, lot.padPosition);
 
     const PadParts pad = OfferOnPad(area, spec, {.position = lot.padPosition, .color = PURPLE});
-    const Ref<Transform> condition = AddLook(pad, "Condition", true);
+    const Ref<Transform> condition = AddLockedLook(pad, "Condition");
     area->icon = pad.icon;
     area->icon->transform->SetParent(condition, false);
     area->conditionText = AddPadLabel(condition, "Count", {0, -0.45f}, {1.5f, 0.7f});

@@ -34,7 +34,7 @@ void ClearOfThePlayer::LateUpdate() {
         _fade.Take(GetComponentsInChildren<Canvas>(true), GetComponentsInChildren<SpriteRenderer>(true));
     bool isOverHim = false;
     const float wanted = HidesWhatThePlayerNeeds(isOverHim) ? fadedAlpha : 1;
-    SetUnderHim(isOverHim);
+    if (!liesUnderHim) SetUnderHim(isOverHim);
     _fade.Towards(wanted, fadedAlpha);
 }
 
@@ -72,7 +72,7 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) {
 
 bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOverHim) const {
     isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(camera));
-    if (isOverHim || !fadesOverWhatHeReads) return isOverHim;
+    if (isOverHim || !fadesOverWhatHeReads || liesUnderHim) return isOverHim;
     // Over the chef's own head, another label that stands up beside it, as a full machine's "MAX" beside his, reads
     // as one with it, touching or not: within its own height.
     const Vec2 margin(label.height);

@@ -15,7 +15,8 @@ class Camera;
 // from afar; faded, what lies under it shows through, and it is still read. Over him, it is also drawn under him, so
 // that even faded it does not wash him out. The chef's own "MAX" fades as well beside another label, as a full
 // machine's "MAX", which would say the same beside it. Over the arrow that offers a facility another style, which he
-// taps, an order or a sleepy balloon fades as well.
+// taps, an order or a sleepy balloon fades as well. What is written on the floor fades over him too, though drawn
+// under him.
 class ClearOfThePlayer : public Component {
 public:
     static constexpr float FADED_ALPHA = 0.4f;
@@ -31,6 +32,9 @@ public:
     // On for a figure, as the count of what the chef carries: beside a pad's price on its line, not only over it, it
     // reads as one more figure of the price ("360 6").
     bool readsWithAPriceBeside = false;
+    // On for what lies flat on the floor and is drawn under him already, as a pile's worth or the lock on a pad that
+    // is not for sale yet: it fades while it lies over him alone, for at his back, whole, it read as written on him.
+    bool liesUnderHim = false;
     // How far it fades. The chef's own "MAX" says less than the price or the till that it lies over as he walks up to
     // them, and faded as far as an order it still read over them.
     float fadedAlpha = FADED_ALPHA;
