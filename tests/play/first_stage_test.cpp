@@ -1457,7 +1457,8 @@ TEST_F(FirstStage, ThePanelThatTheUpgradeOfficeOpensAsItIsBuiltClosesAsTheChefWa
     EXPECT_TRUE(game.Eventually([&] { return !isOpen(); }, 1)) << "the panel stays open far from the office";
 }
 
-// The hint moves low while the arrow or what it points at would lie under it, and back up once they are clear.
+// The hint moves low while the arrow or what it points at would lie under it, and stays there once they are clear,
+// where the eye found it last.
 TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     game.Launch(saves::FirstTableOnOffer());
     AwaitTheHint();
@@ -1474,10 +1475,13 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     game.Step(2);
     EXPECT_TRUE(Hud().guideText->HasMoved());
     EXPECT_FALSE(HintBox().Overlaps(Rect::FromMinMax(targetOnScreen() - 10.0f, targetOnScreen() + 10.0f)));
+    const Rect low = HintBox();
 
+    // Back where he was, it stands in one of those two places still, whichever is clear.
     CurPlayer().transform->SetPosition(start);
-    game.Step(3);
-    EXPECT_FALSE(Hud().guideText->HasMoved());
+    game.RunFor(1);
+    const float at = HintBox().Center().y;
+    EXPECT_TRUE(std::abs(at - high.Center().y) < 1 || std::abs(at - low.Center().y) < 1) << "it stands at " << at;
 }
 
 // The hint never lies over the chef's stack, nor over the count over a stack taller than is drawn, wherever its first
@@ -1563,8 +1567,9 @@ TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
 }
 
 // A thumb that lands on the hint to steer moves it off the joystick and the thumb on its handle, whether it stands high
-// or low, where the arrow's target lies under the top; once the thumb lifts it goes back. Nor does it stand below a
-// thumb that rests just above it, where the hand hides it, while it has room above the stick.
+// or low, where the arrow's target lies under the top; once the thumb lifts it stays where it went, clear of where the
+// thumb steers, since the next drag most often lands there again: going back, it was moved off by every drag. Nor does
+// it stand below a thumb that rests just above it, where the hand hides it, while it has room above the stick.
 TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
     constexpr float DRAG = 25, ABOVE = 4;
     game.Launch(saves::FirstTableOnOffer());
@@ -1572,7 +1577,7 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
     game.RunFor(0.5f);
     ASSERT_FALSE(Hud().guideText->HasMoved());
     const float radius = OnScreen(*Stick().background).height / 2;
-    const auto dragNear = [&](const char* where, float above, bool roomAbove) {
+    const auto dragNear = [&](const char* where, float above) {
         SCOPED_TRACE(where);
         const Rect before = HintBox();
         const Vec2 thumb = before.Center() + Vec2(0, above);
@@ -1583,22 +1588,25 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
         game.Step(3);
         EXPECT_FALSE(HintBox().Overlaps(stick) || HintBox().Overlaps(handle))
             << "it stands at " << HintBox().Center().y;
+        const bool roomAbove = stick.Max().y + before.height * 1.5f < HudClearance::TopBarLine(Screen::Size());
         if (roomAbove) EXPECT_GT(HintBox().Min().y, stick.Max().y) << "it stands under the hand";
+        const Rect dragged = HintBox();
         game.FingerUp();
         // A visit that the camera makes by itself as the thumb lifts hides the hint until it is over.
         game.RunUntil([] { return GameCamera().FramesThePlayer(); }, 5);
-        game.Step(3);
-        EXPECT_NEAR(HintBox().Center().y, before.Center().y, 1);
+        game.RunFor(1);
+        EXPECT_NEAR(HintBox().Center().y, dragged.Center().y, 1);
+        EXPECT_FALSE(HintBox().Overlaps(stick));
     };
     // Under the top bar nothing lies above the stick.
-    dragNear("on it, high", 0, false);
+    dragNear("on it, high", 0);
 
     const Rect high = HintBox();
     BringOnScreenInto(high, *GuideManager::Instance()->CurrentGuide()->transform);
     game.Step(2);
     ASSERT_TRUE(Hud().guideText->HasMoved());
-    dragNear("on it, low", 0, true);
-    dragNear("just above it, low", HintBox().height / 2 + radius + ABOVE, true);
+    dragNear("on it, low", 0);
+    dragNear("just above it, low", HintBox().height / 2 + radius + ABOVE);
 }
 
 // The ad break's countdown comes up over the foot of the screen for a few seconds: a hint in its low place moves off
@@ -1668,7 +1676,8 @@ void FirstStage::ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between what)
     }
     const Rect queued = DrawnOnScreen(camera, *body);
     ASSERT_TRUE(queued.Contains(between)) << queued.Center().y << " for " << between.y;
-    game.Step(3);
+    // What passes under it moves it only once the view has settled.
+    game.RunFor(1);
     const Rect hint = HintBox();
     EXPECT_FALSE(hint.Overlaps(queued)) << "the hint stands at " << hint.Center().y << " over the body at "
                                         << queued.Center().y;
@@ -1689,10 +1698,12 @@ TEST_F(FirstStage, TheHintStandsClearOfTheCountersFoodWhereItsUsualPlacesAreTake
     ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between::Food);
 }
 
-// A guest's balloon, a station's sign, a station's mark on the floor, the station itself, a pad, a guest, a table or a
-// pile of money that comes under the hint moves it where it covers none of them; one under its edge only narrows it.
+// A guest's balloon, a station's sign, the station itself, a guest, a table or a pile of money that comes under the
+// hint moves it, once the view has settled, where it covers none of them, at its full size; a station's mark on the
+// floor or a pad's tile leaves it where it stands, over the open floor.
 TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     const Rect high = OpenWithTheHintHigh();
+    const float width = RectOf(Hud().guideText)->Size().x;
     const Camera& camera = *GameCamera().camera;
     const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
 
@@ -1702,8 +1713,7 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
         Ref<Transform> moved;
         std::function<Rect()> onScreen;
         Ref<Transform> by = moved;
-        // Small enough for the hint to clear it by narrowing.
-        bool isNarrow = true;
+        bool movesIt = true;
         // From the hint's middle to where the part is brought.
         Vec2 shift{0};
     };
@@ -1712,7 +1722,10 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
         cases.push_back({std::move(what), shown->transform, [&camera, shown] { return shown->OnScreen(camera); }});
     };
     const auto mark = [&](std::string what, const Ref<MarkOnTheFloor>& found) {
-        cases.push_back({std::move(what), found->transform, [&camera, found] { return found->OnScreen(camera); }});
+        cases.push_back({.what = std::move(what),
+                         .moved = found->transform,
+                         .onScreen = [&camera, found] { return found->OnScreen(camera); },
+                         .movesIt = false});
     };
     OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
     balloons.ActiveOrderBalloon(target->Position(), "<sprite=1> 1", 1, 0);
@@ -1739,7 +1752,6 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
                              return box.ToRect();
                          },
                      .by = binMark->transform,
-                     .isNarrow = false,
                      .shift = {0, -belowTheHint}});
     // A pad that is still to be offered, shown.
     for (const Ref<MarkOnTheFloor>& tile : FindObjectsOfType<MarkOnTheFloor>(true))
@@ -1750,10 +1762,9 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
         }
     // A guest held where he is put, a table with the money of its tip beside it, and the starting pile.
     const auto drawn = [&](std::string what, const Ref<GameObject>& object) {
-        cases.push_back({.what = std::move(what),
-                         .moved = object->transform,
-                         .onScreen = [&camera, object] { return DrawnOnScreen(camera, *object); },
-                         .isNarrow = false});
+        cases.push_back({.what = std::move(what), .moved = object->transform, .onScreen = [&camera, object] {
+                             return DrawnOnScreen(camera, *object);
+                         }});
     };
     ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
     const Ref<Customer> guest = FindObjectOfType<Customer>();
@@ -1778,26 +1789,22 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     for (const Case& one : cases) {
         SCOPED_TRACE(one.what);
         const Vec3 home = one.moved->Position();
-        bringTo(one, high.Center() + one.shift);
-        game.Step(3);
-        ASSERT_TRUE(high.Overlaps(one.onScreen()));
-        EXPECT_TRUE(Hud().guideText->HasMoved());
-        EXPECT_FALSE(HintBox().Overlaps(one.onScreen()));
-
-        // Beside the middle, under the far end of the hint, it leaves the hint where it was, only narrower.
-        if (one.isNarrow) {
-            const Rect box = one.onScreen();
-            bringTo(one, {high.Max().x + box.width * 0.2f, high.Center().y});
-            game.Step(3);
-            ASSERT_TRUE(high.Overlaps(one.onScreen()));
+        const Rect before = HintBox();
+        // Held where it is put while the view, which may move to take it in, settles.
+        GameCamera().SetEnabled(false);
+        bringTo(one, before.Center() + one.shift);
+        game.RunFor(1);
+        GameCamera().SetEnabled(true);
+        ASSERT_TRUE(before.Overlaps(one.onScreen()));
+        if (one.movesIt) {
+            EXPECT_GT(Distance(HintBox().Center(), before.Center()), 1);
             EXPECT_FALSE(HintBox().Overlaps(one.onScreen()));
-            EXPECT_NEAR(HintBox().Center().y, high.Center().y, 1);
-            EXPECT_LT(HintBox().width, high.width);
+        } else {
+            EXPECT_NEAR(HintBox().Center().y, before.Center().y, 1);
         }
-
+        EXPECT_EQ(RectOf(Hud().guideText)->Size().x, width) << "it narrowed";
         one.moved->SetPosition(home);
-        game.Step(3);
-        EXPECT_FALSE(Hud().guideText->HasMoved());
+        game.RunFor(1);
     }
 }
 
@@ -1848,15 +1855,19 @@ TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
          {Case{"a guest's order", order, order->transform}, Case{"a pad's icon and price", face, pads[1]->transform}}) {
         SCOPED_TRACE(one.what);
         const Vec3 home = one.moved->Position();
+        // A pad brought there would draw the view aside, and what passes under the hint while the view moves does not
+        // move it: the view is held still.
+        GameCamera().SetEnabled(false);
         bringTo(one.moved, *one.label->transform, {high.Center().x, highEdge});
-        game.Step(3);
+        game.RunFor(1);
+        GameCamera().SetEnabled(true);
         ASSERT_TRUE(high.Overlaps(one.label->OnScreen(camera)));
         EXPECT_FALSE(HintBox().Overlaps(one.label->OnScreen(camera)))
             << "the hint stands at " << HintBox().Center().y << ", the label at "
             << one.label->OnScreen(camera).Center().y;
         EXPECT_TRUE(Hud().guideText->HasMoved());
         one.moved->SetPosition(home);
-        game.Step(3);
+        game.RunFor(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/models/facilities/service.h"
+#include "devtools/overlays/screen_log_printer.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -924,4 +925,76 @@ TEST_P(GuideAtRest, GoesNotBackAndForth) {
 
 INSTANTIATE_TEST_SUITE_P(LaterStages, GuideAtRest,
                          testing::Values(Stretch{"ClocktowerTeaRoom", 8, 300}, Stretch{"CopperKettle", 6, 300}),
+                         [](const auto& info) { return info.param.name; });
+
+struct HintStretch {
+    std::string name;
+    int stageId;
+    glm::ivec2 screen;
+    float seconds;
+    // A developer's run, with the frame rate's line at the foot of the screen.
+    bool developer = false;
+};
+
+void PrintTo(const HintStretch& what, std::ostream* out) { *out << what.name; }
+
+class HintInPlay : public Play, public testing::WithParamInterface<HintStretch> {};
+
+// As a new player plays a stretch of a stage, resting a moment after each errand, the hint keeps its place while
+// nothing needs it to move, its words keep their size and stay within its box, and in a wide window it stays near the
+// chef. Testers saw it jump from the top to the bottom left, the bottom right and halfway up after nearly every move,
+// drawn smaller on three lines, its last line run into the line below it, and at 1280x720 over the street far from the
+// chef; it moved up to three times a second of play.
+TEST_P(HintInPlay, KeepsItsPlaceAndItsSize) {
+    constexpr float REST_SECONDS = 2, MOVES_A_SECOND = 1, NEAR_THE_CHEF = 0.25f;
+    const HintStretch& what = GetParam();
+    game.screenSize = what.screen;
+    game.frameSeconds = 1 / 30.f;
+    game.developer = what.developer;
+    LaunchNewOn(what.stageId);
+    Bot bot(game);
+    AsANewPlayer(bot);
+    int shown = 0, moves = 0, shrunk = 0, spilt = 0, overTheLine = 0;
+    std::optional<Vec2> last;
+    float furthest = 0;
+    game.afterFrame = [&] {
+        if (!Singletons::uiManager() || !Singletons::followCamera() || !Singletons::gameManager() ||
+            !Game().curPlayer || !Camera::Main() || !Hud().guideText)
+            return;
+        const GuideText& hint = *Hud().guideText;
+        if (!hint.label->gameObject->ActiveInHierarchy() || IsWorldCovered() || !GameCamera().FramesThePlayer())
+            return last.reset();
+        ++shown;
+        const Vec2 at = RectOf(hint)->AnchoredPosition();
+        if (last && Distance(at, *last) > 1) ++moves;
+        last = at;
+        if (hint.label->ShownFontSize() < hint.label->FontSize() - 0.5f) ++shrunk;
+        if (hint.label->Overflows()) ++spilt;
+        const Rect box = UiOnScreen(*RectOf(hint));
+        if (const Ref<FPSDisplayOnGUI> rate = Hud().GetComponent<FPSDisplayOnGUI>())
+            if (const std::optional<Rect> line = rate->OnScreen(Camera::Main()->PixelSize());
+                line && box.Overlaps(*line))
+                ++overTheLine;
+        const float chef = Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position()).x;
+        furthest = glm::max(furthest, glm::max(box.x - chef, chef - box.Max().x));
+    };
+    while (bot.Seconds() < what.seconds) {
+        bot.Act();
+        bot.LeaveScreens();
+        game.RunFor(REST_SECONDS);
+    }
+    game.afterFrame = {};
+
+    ASSERT_GT(shown, 0);
+    EXPECT_LE(moves, bot.Seconds() * MOVES_A_SECOND) << "moves in " << bot.Seconds() << " s";
+    EXPECT_EQ(shrunk, 0) << "frames with its words shrunk, of " << shown;
+    EXPECT_EQ(spilt, 0) << "frames with its words out of its box, of " << shown;
+    EXPECT_LE(furthest, what.screen.x * NEAR_THE_CHEF) << "px beside the chef";
+    EXPECT_EQ(overTheLine, 0) << "frames over the frame rate's line";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HintInPlay,
+                         testing::Values(HintStretch{"FirstStage", 0, {540, 960}, 300},
+                                         HintStretch{"FirstStageWide", 0, {1280, 720}, 180},
+                                         HintStretch{"CopperKettle", 6, {540, 960}, 240, true}),
                          [](const auto& info) { return info.param.name; });

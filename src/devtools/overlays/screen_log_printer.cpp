@@ -107,20 +107,33 @@ void FPSDisplayOnGUI::Start() {
 
 void FPSDisplayOnGUI::Update() { deltaTime += (Time::UnscaledDelta() - deltaTime) * 0.1f; }
 
+namespace {
+
+// The line's place, from the top left of the screen.
+GuiRect LineOf(Vec2 screen) {
+    const float height = static_cast<float>(static_cast<int>(screen.y) * 2 / 100);
+    // It ends short of the log console's button, which rests in the same corner.
+    const float right = screen.x - EDGE - RuntimeDebugLogger::FloatingButtonReach(screen);
+    return {0, FPSDisplayOnGUI::TopOf(screen, Screen::SafeArea(), height, HudClearance::BannerLine(screen)), right,
+            height};
+}
+
+}  // namespace
+
+std::optional<Rect> FPSDisplayOnGUI::OnScreen(Vec2 screen) const {
+    if (!BuildSetting::IS_DEV || !useDebugLogScreen || !IsActiveAndEnabled()) return std::nullopt;
+    const GuiRect line = LineOf(screen);
+    return Rect{line.x, screen.y - line.y - line.height, line.width, line.height};
+}
+
 void FPSDisplayOnGUI::OnGUI(ImmediateGui& gui) {
     if (!BuildSetting::IS_DEV || !useDebugLogScreen) return;
-    const Vec2 screen = gui.ScreenSize();
-    const int height = static_cast<int>(screen.y) * 2 / 100;
+    const GuiRect line = LineOf(gui.ScreenSize());
     if (_tierPrefix.empty()) _tierPrefix = Format("Tier : {0} | FPS: ", AutoFrameRate::DeviceTier());
     const int fps = deltaTime > 0 ? static_cast<int>(std::nearbyint(1 / deltaTime)) : 0;
     if (fps != _lastFps) {
         _content = _tierPrefix + std::to_string(fps);
         _lastFps = fps;
     }
-    // It ends short of the log console's button, which rests in the same corner.
-    const float right = screen.x - EDGE - RuntimeDebugLogger::FloatingButtonReach(screen);
-    ShadowedLabel(gui,
-                  {0, TopOf(screen, Screen::SafeArea(), static_cast<float>(height), HudClearance::BannerLine(screen)),
-                   right, static_cast<float>(height)},
-                  _content, {.size = static_cast<float>(height), .alignment = Align::TopRight});
+    ShadowedLabel(gui, line, _content, {.size = line.height, .alignment = Align::TopRight});
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     void Update() override;
     void OnGUI(ImmediateGui& gui) override;
     const std::string& Content() const { return _content; }
+    // The line's box on the screen, in pixels from the bottom left, while it shows.
+    std::optional<Rect> OnScreen(Vec2 screen) const;
     // The line's top, in pixels from the top of the screen: at the bottom right, clear of the counters at the top, and
     // above `bannerLine`, the pixels from the bottom that the banner takes.
     static float TopOf(Vec2 screen, const Rect& safeArea, float height, float bannerLine);

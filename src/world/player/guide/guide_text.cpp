@@ -1,5 +1,9 @@
 #include "world/player/guide/guide_text.h"
 
+#include <bit>
+
+#include "devtools/overlays/screen_log_printer.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -44,11 +48,10 @@ constexpr float FADED_ALPHA = 0.5f;
 // In pixels round the box; and, in units of the layout, how much clearer than where it stands another place must be
 // before it moves there, so that it does not flit between two as what lies near its edge bobs.
 constexpr float MARGIN = 12, STEADY_MARGIN = 8;
-// The widths that it narrows to, as shares of its own, widest first.
-constexpr float WIDTHS[] = {1, 0.8f, 0.64f};
 // Where it may stand across the screen at each height, as shares of the room that it leaves at the screen's sides, the
-// middle first: kept to the middle, it lay over the guests and the till in a quarter of the frames of a bot's play in a
-// wide window, with open floor beside them.
+// middle first. It never narrows, which wrapped its words onto three lines and shrank them: kept to the middle, it lay
+// over the guests and the till in a quarter of the frames of a bot's play in a wide window, with open floor beside
+// them.
 constexpr float ACROSS[] = {0, -0.5f, 0.5f, -1, 1};
 // What it adds to a place's count for lying over the joystick, and for lying below it, under the thumb that holds it
 // and the hand that the thumb belongs to: more than all else that a place can cover.
@@ -57,7 +60,20 @@ constexpr float OVER_THE_STICK = 1e12f, UNDER_THE_HAND = 1e11f;
 // the till, which count as much as a label: weighed as a mark, they were covered in a quarter of the frames of a bot's
 // play, as the hint took the open floor's marks for as much, and at a hundredth of a label it still lay over the till,
 // the cashier or the guests in one frame in six, to keep off the edge of a price.
-constexpr float READ = 1e4f, WATCHED = READ;
+constexpr float MARK = 1, READ = 1e4f, WATCHED = READ;
+// In units of the layout, the room that it leaves round the step and the player where it finds a new place, and what
+// coming nearer adds to a place's count, as much as lying over a little of a label: where it stood just clear of the
+// arrow or the chef, the next step that he took brought them under it, and it hopped on.
+constexpr float STEP_GAP = 40, NEAR_THE_STEP = 1e9f;
+// The widest that a character of a byte is drawn, as a share of the words' size, and how many lines such words may
+// take at that width and still be taken to fit two.
+constexpr float CHARACTER_WIDTH = 0.5f, SHORT_LINES = 1.6f;
+// How many times less than where it stands another place must cover, where it covers something too, for it to move
+// there.
+constexpr float CLEARLY_LESS = 10;
+// In seconds of the game's time, how long the view stands still before what lies under the hint moves it, and in
+// metres, how little it may move meanwhile.
+constexpr float SETTLED_SECONDS = 0.5f, SETTLED_WITHIN = 0.01f;
 // What a pixel of the HUD's buttons counts for: more than all that a place can cover of the world, since the hint is a
 // part of the HUD and reads as one with a button that it touches, but less than the joystick. Weighed as a label, it
 // lay over the side columns, the goal's button and the ad break's countdown where that kept it off the edge of a price.
@@ -102,7 +118,7 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
         if (box.width > 0 && box.height > 0 && box.Overlaps(screen)) boxes.push_back({box, weight});
     };
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) add(label, READ);
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), MARK);
     // A station counts as much as a guest: the hint lay over a machine and a display case where the chef worked.
     for (const Rect& station : GuideText::StationsOnScreen(camera)) add(station, WATCHED);
     for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) add(seen.box, seen.weight * WATCHED);
@@ -156,6 +172,16 @@ std::optional<Rect> StickOnScreen() {
     for (const Ref<RectTransform>& part : {stick->background, stick->handle})
         for (const Vec3& corner : part->WorldCorners()) box.Add(corner);
     return Rect::FromMinMax(box.low, box.high);
+}
+
+// The foot of the screen that it stays above: the banner's line, and in a developer's run the line of the frame rate
+// over it, into which its last line ran.
+float FootLine(const Camera& camera) {
+    const float banner = HudClearance::BannerLine(camera.PixelSize());
+    if (!Singletons::uiManager()) return banner;
+    const Ref<FPSDisplayOnGUI> rate = Hud().GetComponent<FPSDisplayOnGUI>();
+    const std::optional<Rect> line = rate ? rate->OnScreen(camera.PixelSize()) : std::nullopt;
+    return line ? glm::max(banner, line->Max().y) : banner;
 }
 
 }  // namespace
@@ -261,6 +287,7 @@ std::string GuideText::PriceLedTo(std::string_view id) {
 }
 
 void GuideText::Show(std::string_view id) {
+    _isFitted = false;
     _shownId = id;
     _shownPrice = PriceLedTo(id);
     if (id.empty()) return label->SetText("");
@@ -268,7 +295,8 @@ void GuideText::Show(std::string_view id) {
     LocaleHelper::Localize(label, StringManager::ChangeKey(id), _shownPrice);
 }
 
-// Each place and width is judged anew in every frame, so that it goes back up as soon as the way is clear.
+// It stays where it stands while nothing there needs it to move, and only then looks for another place: judged anew in
+// every frame, it went wherever covered least, up to twice a second as the chef walked, and the eye hunted for it.
 void GuideText::LateUpdate() {
     const std::string_view wanted = Wanted();
     if (wanted.empty()) return gameObject->SetActive(false);
@@ -287,7 +315,11 @@ void GuideText::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> rect = RectOf(*this);
     if (!camera || !rect->ParentRect()) return;
-    if (_fullWidth <= 0) _fullWidth = rect->Size().x, _middleX = rect->AnchoredPosition().x;
+    if (_fullWidth <= 0) {
+        _fullWidth = rect->Size().x, _leastHeight = rect->Size().y;
+        _home = Vec2(rect->AnchoredPosition().x, highY);
+    }
+    FitTheWords();
 
     // Its box on the screen now, and the pixels that a unit of the layout takes.
     HudClearance::ScreenBox now;
@@ -297,43 +329,48 @@ void GuideText::LateUpdate() {
     const Vec2 centre = (now.low + now.high) / 2.0f;
     const float steady = STEADY_MARGIN * pixels;
     const std::optional<Rect> stick = StickOnScreen();
+    // Where the thumb last steered, which it most often does again: it weighs as the joystick itself in the search for
+    // a place, so that the next drag does not move it off there again.
+    if (_stickScreen != camera->PixelSize()) _lastStick.reset();
+    if (stick) _lastStick = stick, _stickScreen = camera->PixelSize();
+    const std::optional<Rect>& thumb = _lastStick;
     Weighed& weighed = PerRun<Weighed>();
     std::vector<float>& places = weighed.places;
     Places(places);
+    const float tall = rect->Size().y;
+    const float topBar = HudClearance::TopBarLine(camera->PixelSize()), foot = FootLine(*camera);
     // Where each of those lies over something that a player watches, as the till and the queue at the
-    // counter with the step's pad high on the screen, it may stand anywhere else between the top bar and the banner,
-    // in steps of half its height: these come last, so that it takes one only where it covers less there.
-    {
-        const float half = rect->Size().y * PULSE_SCALE * pixels / 2 + MARGIN + steady;
-        const float stride = rect->Size().y * pixels / 2;
-        const float top = HudClearance::TopBarLine(camera->PixelSize());
-        for (float middle = HudClearance::BannerLine(camera->PixelSize()) + half; middle + half <= top;
-             middle += stride)
-            places.push_back(rect->AnchoredPosition().y + (middle - centre.y) / pixels);
-    }
+    // counter with the step's pad high on the screen, it may stand anywhere else between the top bar and the foot of
+    // the screen, in steps of half its height down from its first place: these come last, so that it takes one only
+    // where it covers less there. The steps are the same from frame to frame, wherever it stands and the thumb lands,
+    // so that it never twitches from one to one beside it.
+    const Vec2 here = rect->AnchoredPosition();
+    const float half = tall * PULSE_SCALE * pixels / 2 + MARGIN + steady;
+    const auto addDown = [&](float stride, float lowest) {
+        for (float at = highY; centre.y + (at - here.y) * pixels - half >= lowest; at -= stride)
+            if (centre.y + (at - here.y) * pixels + half <= topBar) places.push_back(at);
+    };
+    addDown(tall / 2, foot);
     // While the joystick shows, what lies below it is under the hand, so it may also stand anywhere above it, from
     // just above it up to the top bar, in steps of a quarter of its height.
-    std::optional<Rect> hand;
-    if (stick) {
-        const float half = rect->Size().y * PULSE_SCALE * pixels / 2 + MARGIN + steady;
-        const float stride = rect->Size().y * pixels / 4, top = HudClearance::TopBarLine(camera->PixelSize());
-        for (float middle = stick->Max().y + half; middle + half <= top; middle += stride)
-            places.push_back(rect->AnchoredPosition().y + (middle - centre.y) / pixels);
-        hand = Rect::FromMinMax({0, 0}, {camera->PixelSize().x, stick->Center().y});
+    std::optional<Rect> hand, thumbsHand;
+    if (thumb) {
+        addDown(tall / 4, thumb->Max().y);
+        thumbsHand = Rect::FromMinMax({0, 0}, {camera->PixelSize().x, thumb->Center().y});
+        if (stick) hand = thumbsHand;
     }
-    // Across, from where it stands at the middle, in units of the layout: as far as leaves the margin at the sides.
+    // Across, from where it stands at the middle, in units of the layout: as far as leaves the margin at the sides,
+    // and no further than half its width, so that in a wide window it stays near the chef whom the view holds in the
+    // middle: sent to the screen's side, it lay over the street 500 px from him.
     const float room = rect->ParentRect()->Size().x - 2 * MARGIN / pixels;
-    const auto acrossAt = [&](int across, int width) {
-        return ACROSS[across] * glm::max(0.f, room - _fullWidth * WIDTHS[width] * PULSE_SCALE) / 2;
-    };
-    const Vec2 anchored = rect->AnchoredPosition();
-    const float tall = rect->Size().y;
-    const auto boxAt = [&](int place, int across, int width, float grow) {
-        const Vec2 middle = centre + Vec2((_middleX + acrossAt(across, width) - anchored.x) * pixels,
-                                          (places.at(place) - anchored.y) * pixels);
-        const Vec2 half = Vec2(_fullWidth * WIDTHS[width], tall) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
+    const float aside = glm::min(glm::max(0.f, room - _fullWidth * PULSE_SCALE) / 2, _fullWidth / 2);
+    const auto acrossAt = [&](int across) { return ACROSS[across] * aside; };
+    const auto boxAround = [&](Vec2 at, float grow) {
+        const Vec2 middle = centre + (at - here) * pixels;
+        const Vec2 half = Vec2(_fullWidth, tall) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
         return Rect::FromMinMax(middle - half, middle + half);
     };
+    const auto placeAt = [&](int place, int across) { return Vec2(_home.x + acrossAt(across), places.at(place)); };
 
     // What the step needs: the arrow's target, the arrow and the player with what he carries.
     std::vector<Vec2>& step = weighed.step;
@@ -351,6 +388,8 @@ void GuideText::LateUpdate() {
     if (Singletons::gameManager() && Game().curPlayer) player = CarryingPlayerOnScreen(*camera);
     const std::vector<MustShow>& mustShow = WhatMustShow(*camera);
 
+    const bool isInBand = boxAround(here, -MARGIN).y >= foot && boxAround(here, -MARGIN).Max().y <= topBar;
+
     // What a place covers of what must show; or infinity where it lies over the step or the player, or once it comes to
     // `least` or passes `bound`. What is added is never less than nought, so such a place can be the best of none.
     // `near` holds at least all that the place may lie over.
@@ -360,13 +399,17 @@ void GuideText::LateUpdate() {
         const std::vector<Vec2>& step;
         std::optional<Rect> player, stick, hand, arrow;
     };
-    const auto coverAt = [&](int place, int across, int width, const Near& near, float least, float bound) {
-        const bool isHere = place == _place && across == _across && width == _width;
-        const Rect box = boxAt(place, across, width, isHere ? 0 : steady);
+    const auto coverAt = [&](Vec2 at, const Near& near, float least, float bound) {
+        const bool isHere = Distance(at, here) < 0.5f;
+        const Rect box = boxAround(at, isHere ? 0 : steady);
         if (std::ranges::any_of(near.step, [&](Vec2 point) { return box.Contains(point); })) return NONE;
         if (near.player && box.Overlaps(*near.player)) return NONE;
         float covered = near.stick && box.Overlaps(*near.stick) ? OVER_THE_STICK : 0;
         if (near.hand && box.Overlaps(*near.hand)) covered += UNDER_THE_HAND;
+        const Rect roomy = boxAround(at, (isHere ? 0 : steady) + STEP_GAP * pixels);
+        if (std::ranges::any_of(near.step, [&](Vec2 point) { return roomy.Contains(point); }) ||
+            (near.player && roomy.Overlaps(*near.player)))
+            covered += NEAR_THE_STEP;
         for (const MustShow& shown : near.mustShow) {
             if (covered >= least || covered > bound) return NONE;
             covered += Overlap(box, shown.box) * shown.weight;
@@ -374,22 +417,73 @@ void GuideText::LateUpdate() {
         if (near.arrow) covered += Overlap(box, *near.arrow) * READ;
         return covered;
     };
-    // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
-    // lies over the joystick, or under the hand that holds it, only where every other place covers the step. Where it
-    // stands now is most often the best again, and what it covers there bounds the rest, so that the others are
-    // passed over sooner; and at each height only what reaches that height is weighed, as the rest adds nought. Once a
-    // place covers nought, none after it can cover less.
+    // Where it stands, it stays while its words lie clear of the step, the player, the joystick and the hand on it, the
+    // HUD and, once the view has settled, all that a player reads or watches: the open floor and the marks on it do not
+    // move it, nor, while the view moves on, what passes under it, which reads through it faded. Moved for each, it
+    // hopped about as the chef walked.
+    const bool hasSettled = Settled(*camera);
+    // Whether its words there lie over something that counts for more than that.
+    const auto coversAbove = [&](Vec2 at, float weight) {
+        const Rect words = boxAround(at, -MARGIN);
+        return std::ranges::any_of(
+            mustShow, [&](const MustShow& shown) { return shown.weight > weight && Overlap(words, shown.box) > 0; });
+    };
+    // Whether, standing there, it must move on: it lies over the step, the player, that joystick or the hand on it,
+    // the arrow or the HUD's buttons, or beyond the top bar or the foot of the screen.
+    const auto mustLeave = [&](Vec2 at, const std::optional<Rect>& joystick, const std::optional<Rect>& itsHand) {
+        const Rect box = boxAround(at, 0), words = boxAround(at, -MARGIN);
+        return words.y < foot || words.Max().y > topBar ||
+               std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); }) ||
+               (player && box.Overlaps(*player)) || (joystick && box.Overlaps(*joystick)) ||
+               (itsHand && box.Overlaps(*itsHand)) || (arrowBox && words.Overlaps(*arrowBox)) ||
+               coversAbove(at, HUD / 2);
+    };
+    // Its two places, high and low in the middle, the low one above where the thumb steers: it keeps to them, so that
+    // the eye finds it at one or the other, and stands elsewhere only where the step, the player, the thumb or the HUD
+    // take both. Sent wherever covered least, it stood high, low left, low right and halfway up by turns.
+    Vec2 low(_home.x, places.at(2));
+    while (thumb && low.y < highY && (boxAround(low, 0).Overlaps(*thumb) || boxAround(low, 0).Overlaps(*thumbsHand)))
+        low.y += tall / 4;
+    const std::array<Vec2, 2> slots{_home, low};
+    const bool isInASlot = std::ranges::any_of(slots, [&](Vec2 slot) { return Distance(slot, here) < 0.5f; });
+    const bool coversWhatMustShow = coversAbove(here, MARK);
+    const bool mustMove = mustLeave(here, stick, hand);
+    if (!mustMove && (!hasSettled || (isInASlot && !coversWhatMustShow)))
+        return label->SetAlpha(coversWhatMustShow ? FADED_ALPHA : 1);
+    // Of the two that are open, the one that covers less, keeping clear of the step and the player by a gap.
+    const Near all{mustShow, step, player, thumb, thumbsHand, arrowBox};
+    std::optional<Vec2> slot;
+    float slotCovers = NONE;
+    for (const Vec2& each : slots)
+        if (!mustLeave(each, thumb, thumbsHand))
+            if (const float covered = coverAt(each, all, NONE, NONE); covered < slotCovers)
+                slot = each, slotCovers = covered;
+    // Where it must move, or, settled, covers what a player reads or watches or stands elsewhere, it goes to one that
+    // covers none of that and keeps its gap. Where none does, settled elsewhere over nothing, it stays.
+    const bool isSlotClear = slot && slotCovers < NEAR_THE_STEP && !coversAbove(*slot, MARK);
+    // While the view moves on, sent off by the step, it goes to one of them that is open, faded where it covers what a
+    // player reads or watches: sent to wherever covered least, it went from one odd place to the next all along a
+    // walk.
+    if (isSlotClear || (mustMove && !hasSettled && slot)) {
+        label->SetAlpha(isSlotClear || !coversAbove(*slot, MARK) ? 1 : FADED_ALPHA);
+        return rect->SetAnchoredPosition(*slot);
+    }
+    if (!mustMove && !coversWhatMustShow) return label->SetAlpha(1);
+    // The place that covers least, the best of those that cover as little; low where each covers the step. It
+    // lies over the joystick, or under the hand that holds it, only where every other place covers the step. What it
+    // covers where it stands bounds the rest, so that the others are passed over sooner; and at each height only what
+    // reaches that height is weighed, as the rest adds nought. Once a place covers nought, none after it can cover
+    // less.
     const float bound =
-        _place < std::ssize(places)
-            ? coverAt(_place, _across, _width, {mustShow, step, player, stick, hand, arrowBox}, NONE, NONE)
-            : NONE;
-    int bestPlace = 2, bestAcross = 0, bestWidth = 0;
-    float least = NONE;
+        isInBand ? coverAt(here, {mustShow, step, player, thumb, thumbsHand, arrowBox}, NONE, NONE) : NONE;
+    Vec2 best = placeAt(std::min<int>(2, std::ssize(places) - 1), 0);
+    float least = bound;
+    if (least < NONE) best = here;
     std::vector<MustShow>& shownAtHeight = weighed.shownAtHeight;
     std::vector<Vec2>& stepAtHeight = weighed.stepAtHeight;
     for (int place = 0; place < std::ssize(places) && least > 0; ++place) {
-        // A pixel more than any of its boxes reaches, whatever their widths.
-        const Rect band = boxAt(place, 0, 0, steady + 1);
+        // A pixel more than any of its boxes reaches, wherever it stands across.
+        const Rect band = boxAround(placeAt(place, 0), steady + STEP_GAP * pixels + 1);
         const auto reaches = [&](const std::optional<Rect>& box) {
             return box && box->y < band.y + band.height && box->y + box->height > band.y ? box : std::nullopt;
         };
@@ -399,27 +493,67 @@ void GuideText::LateUpdate() {
         stepAtHeight.clear();
         for (const Vec2& point : step)
             if (point.y >= band.y && point.y < band.y + band.height) stepAtHeight.push_back(point);
-        const Near near{shownAtHeight, stepAtHeight, reaches(player), reaches(stick), reaches(hand), reaches(arrowBox)};
+        const Near near{shownAtHeight,  stepAtHeight,        reaches(player),
+                        reaches(thumb), reaches(thumbsHand), reaches(arrowBox)};
         for (int across = 0; across < std::ssize(ACROSS) && least > 0; ++across)
-            for (int width = 0; width < std::ssize(WIDTHS) && least > 0; ++width)
-                if (const float covered = coverAt(place, across, width, near, least, bound); covered < least)
-                    least = covered, bestPlace = place, bestAcross = across, bestWidth = width;
+            if (const float covered = coverAt(placeAt(place, across), near, least, bound); covered < least)
+                least = covered, best = placeAt(place, across);
+    }
+    // Where every place lies over the HUD's buttons or the joystick, as with a column of offers beside the right-hand
+    // one and the joystick held, none is found. It stands elsewhere only where that is clear of what a player reads or
+    // watches, or covers far less of it than where it stands, else it stays, or, sent off by the step, stands in the
+    // one of its two places that is open: sent wherever covered least, it stood at a dozen places in a few minutes.
+    const Rect words = boxAround(best, -MARGIN);
+    const bool isFound = least < NONE && !(stick && words.Overlaps(*stick)) && !coversAbove(best, HUD / 2);
+    if (!isFound || (coversAbove(best, MARK) && !(least * CLEARLY_LESS < bound))) {
+        if (!mustMove) return label->SetAlpha(FADED_ALPHA);
+        if (slot) {
+            best = *slot;
+        } else if (!isFound) {
+            // It waits unseen until there is room, as under a popup.
+            return label->gameObject->SetActive(false);
+        }
     }
     // Where even that lies over something that a player reads or watches, more than a mark, it fades, so that what is
     // under it reads through it, as the pointer does: it lay over the till, the cashier and the queue where every
     // place covered one of them.
-    const Rect words = boxAt(bestPlace, bestAcross, bestWidth, -MARGIN);
-    // Where every place lies over the HUD's buttons or the joystick, as with a column of offers beside the right-hand
-    // one and the joystick held, it waits unseen until there is room, as under a popup.
-    if (least == std::numeric_limits<float>::infinity() || (stick && words.Overlaps(*stick)) ||
-        std::ranges::any_of(
-            mustShow, [&](const MustShow& shown) { return shown.weight >= HUD && Overlap(words, shown.box) > 0; }))
-        return label->gameObject->SetActive(false);
-    const bool coversWhatMustShow = std::ranges::any_of(
-        mustShow, [&](const MustShow& shown) { return shown.weight > 1 && Overlap(words, shown.box) > 0; });
-    label->SetAlpha(coversWhatMustShow ? FADED_ALPHA : 1);
-    Place(bestPlace, {_middleX + acrossAt(bestAcross, bestWidth), places.at(bestPlace)}, bestWidth);
-    _across = bestAcross;
+    label->SetAlpha(coversAbove(best, MARK) ? FADED_ALPHA : 1);
+    rect->SetAnchoredPosition(best);
+}
+
+bool GuideText::Settled(const Camera& camera) {
+    const Vec3 view = camera.transform->Position();
+    if (Distance(view, _viewWas) > SETTLED_WITHIN) _settledFor = 0;
+    _viewWas = view;
+    _settledFor += Time::Delta();
+    return _settledFor >= SETTLED_SECONDS;
+}
+
+bool GuideText::HasMoved() const { return _fullWidth > 0 && Distance(RectOf(*this)->AnchoredPosition(), _home) > 0.5f; }
+
+void GuideText::FitTheWords() {
+    if (std::exchange(_isFitted, true)) return;
+    const Ref<RectTransform> rect = RectOf(*this);
+    if (const float tall = HeightOfTheWords(rect->Size().x); std::abs(rect->Size().y - tall) > 0.5f)
+        rect->SetSize(AXIS_Y, tall);
+}
+
+float GuideText::HeightOfTheWords(float width) {
+    // Words far shorter than two lines, each character at most half as wide as the words are tall (a character of the
+    // scripts that draw them wider takes two bytes or more), fit its least height without being measured.
+    if (float(label->Text().size()) * label->FontSize() * CHARACTER_WIDTH < width * SHORT_LINES) return _leastHeight;
+    // The rest are measured once for each step's words, as long as they are, at its width, and remembered: measured
+    // for each text, as a price that counts down as he pays, they made the guide's frames allocate a seventh more.
+    uint64_t key = 14695981039346656037u;
+    for (const unsigned char c : _shownId) key = (key ^ c) * 1099511628211u;
+    for (const uint64_t value : {uint64_t(label->Text().size()), uint64_t(std::bit_cast<uint32_t>(width))})
+        key = (key ^ value) * 1099511628211u;
+    if (const auto known = std::ranges::find(_heights, key, &FittedHeight::key); known != _heights.end())
+        return known->height;
+    const float tall = glm::max(_leastHeight, label->PreferredHeight());
+    _heights.at(_nextHeight) = {key, tall};
+    _nextHeight = (_nextHeight + 1) % std::ssize(_heights);
+    return tall;
 }
 
 void GuideText::Places(std::vector<float>& places) const {
@@ -427,12 +561,4 @@ void GuideText::Places(std::vector<float>& places) const {
     const float height = rect->ParentRect()->Size().y, line = rect->Size().y;
     const float low = -height * lowShare;
     places.assign({highY, highY - line, low, low + line});
-}
-
-void GuideText::Place(int place, Vec2 at, int width) {
-    _place = place;
-    _width = width;
-    const Ref<RectTransform> rect = RectOf(*this);
-    rect->SetAnchoredPosition(at);
-    rect->SetSize(AXIS_X, _fullWidth * WIDTHS[width]);
 }

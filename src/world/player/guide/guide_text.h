@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,14 +15,14 @@ class Collider;
 class Player;
 class TextLabel;
 
-// The pulsing line that says what to do next. It stands high on the screen, and goes where it covers the least of what
-// a player reads or looks for: never over the arrow, what the arrow points at or the player, and as little as it can of
-// the balloons, signs, pads, stations, stacks of food, marks on the floor, guests, tables, piles and tills that show,
-// and least of all of the HUD's buttons; nor, while it shows, over the joystick or below it, where the thumb on it and
-// its hand hide the screen: it may then stand anywhere above it. It narrows before it covers any of them, then moves
-// aside at its height, and moves lower on the screen only where neither clears them. While what the player carries
-// keeps him from doing the step, or a station that he stands at takes or gives nothing for what he carries, it says so
-// instead, on any stage. It waits unseen while a popup, panel or tutorial stands over the world.
+// The pulsing line that says what to do next. It keeps to one place while nothing there needs it to move: high on the
+// screen, or low above where the thumb steers. It leaves at once where it would lie over the arrow, what the arrow
+// points at, the player, the HUD's buttons, or the joystick and the hand below it; once the view has settled, also
+// where its words lie over the balloons, signs, pads' faces, stations, stacks of food, guests, tables, piles or tills
+// that show, but never for the marks on the floor. It never narrows, and is as tall as its words at their full size.
+// While what the player carries keeps him from doing the step, or a station that he stands at takes or gives nothing
+// for what he carries, it says so instead, on any stage. It waits unseen while a popup, panel or tutorial stands over
+// the world.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
@@ -37,8 +40,8 @@ public:
     // The text of the step that it was shown for, whatever it says in its place, as why a station refuses what he
     // carries.
     std::string_view StepId() const { return _stepId; }
-    // It stands anywhere but high, in the middle and at its full width.
-    bool HasMoved() const { return _place != 0 || _across != 0 || _width != 0; }
+    // It stands anywhere but high, in the middle.
+    bool HasMoved() const;
     // The station whose trigger this is refuses what the player carries: says why, guide or none, until he leaves it
     // or what he carries changes. Nothing for empty hands.
     void ExplainRefusalAt(const Ref<Collider>& trigger);
@@ -59,13 +62,31 @@ private:
     void Show(std::string_view id);
     // Where it may stand, from the top of the screen in units of the layout, best first: replaces what `places` holds.
     void Places(std::vector<float>& places) const;
-    // Puts it at one of its places, which stands at that anchored position, and at one of its widths.
-    void Place(int place, Vec2 at, int width);
+    // As tall as its words at their full size, however many lines they take: in a box of two lines, a third one
+    // shrank them, or ran out of the box into what lay below.
+    void FitTheWords();
+    // How tall its words stand at their full size at that width, in units of the layout.
+    float HeightOfTheWords(float width);
+    // Whether the view has stood still for a moment.
+    bool Settled(const Camera& camera);
 
     Tween _pulse;
-    int _place = 0, _across = 0, _width = 0;
-    // In units of the layout, as it was built.
-    float _fullWidth = 0, _middleX = 0;
+    // In units of the layout, as it was built: its width, its least height and where it stands high in the middle.
+    float _fullWidth = 0, _leastHeight = 0;
+    Vec2 _home{0};
+    Vec3 _viewWas{0};
+    float _settledFor = 0;
+    bool _isFitted = false;
+    // The heights that it took for the texts that it showed, by their step, their length and its width.
+    struct FittedHeight {
+        uint64_t key = 0;
+        float height = 0;
+    };
+    std::array<FittedHeight, 48> _heights{};
+    int _nextHeight = 0;
+    // Where the joystick last showed, on a screen of that size.
+    std::optional<Rect> _lastStick;
+    Vec2 _stickScreen{0};
     std::string _stepId, _shownId, _shownPrice;
     Ref<Collider> _refusingTrigger;
     std::string_view _refusal;
