@@ -1037,6 +1037,58 @@ TEST_F(ByItself, ADrawsShowAnswersItsLevelsClaim) {
     }
 }
 
+// A show of a level's draw that came by itself and was walked through at its prompt to touch comes back straight at the
+// card of whom he drew: it came back at the prompt again, was walked through again, and the player never learned whom
+// he drew. Walked through at the card too, it waits for his button or mat. Judged in frames.
+TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
+    using namespace PlayerAttention;
+    constexpr float SHOWN_WHAT_IT_GAVE = 8, LOOK_SECONDS = 2;
+    static const ByItselfCase LEVEL{"LevelWithADraw",
+                                    ETutorialType::Total,
+                                    false,
+                                    [](GameDriver&) { RaiseToALevelWithADraw(); },
+                                    StarLevelManager::IsOpenView,
+                                    true};
+    const auto show = [] { return DrawDirectionManager::Instance()->direction; };
+    const auto isCardShown = [&] {
+        return StaffManager::IsDrawDirecting() && show()->resume->view->gameObject->ActiveSelf() &&
+               show()->resume->buttonView->canvasGroup->alpha == 1;
+    };
+    // Back to the right, and then to the left again.
+    const auto walkThrough = [&](std::string_view what, bool isLeft) {
+        const Vec3 from = ChefAt();
+        Begin(Way::Thumb, isLeft);
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the walk through " << what << " was lost";
+        End(Way::Thumb);
+        game.RunFor(LOOK_SECONDS);
+        ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood whole again after the walk through " << what;
+    };
+    Prepare(LEVEL);
+    game.Tap("Settings/Close");
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    // Walked on from the claim, so that the show comes by itself, at its prompt.
+    Begin(Way::Thumb);
+    ASSERT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, SHOWN_WHAT_IT_GAVE)) << "it came under the walk";
+    End(Way::Thumb);
+    ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
+        << "it did not come by itself";
+    ASSERT_TRUE(game.Eventually([&] { return show()->view->IsTouchEnabled(); }, 5)) << "it came without its prompt";
+    game.RunFor(LOOK_SECONDS);
+    walkThrough("its prompt", false);
+
+    ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "whom he drew was never shown";
+    game.RunFor(LOOK_SECONDS);
+    EXPECT_TRUE(isCardShown()) << "it came back without the card of whom he drew";
+    EXPECT_FALSE(show()->view->IsTouchEnabled()) << "it came back at its prompt to touch";
+    walkThrough("the card", true);
+    EXPECT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "it came back by itself after the card";
+}
+
 // The star bar's lead, which tells the player that his star level rose and leads him to the Star Fund, answers his
 // claim of the level too: it comes as soon as the camera has shown what the level gave, and holds the chef's walk no
 // more than a screen of his own does. Come by itself a pause and two minutes later, it began a chain of screens as an

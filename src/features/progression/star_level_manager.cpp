@@ -94,17 +94,19 @@ Routine FollowRewards(std::vector<int> drawn) {
     // each of his rests, it covered the restaurant seven times in a minute and a half. It comes back by itself once
     // only, after it came with the claim or by itself: walked through again, it waits for his button or mat, as it came
     // back four times in twenty minutes and felt like nagging. It keeps its turn of the spacing, seen or not, and takes
-    // it anew as it comes back: given back, the next screen came seven seconds after it. Walked through that last
-    // time, it left the player never knowing whom he drew, and on the first stage no staff button shows until the
-    // office is built: so it comes once more at his next pause, straight at the card of whom it drew, as its skip
-    // leaves it. Walked through again, it waits for his button or mat.
+    // it anew as it comes back: given back, the next screen came seven seconds after it. Walked through at its prompt
+    // to touch, each time it came, it left the player never knowing whom he drew, and on the first stage no staff
+    // button shows until the office is built: so once he has walked through its prompt, it comes back straight at the
+    // card of whom it drew, as its skip leaves it, once more if need be. Walked through at the card, it waits for his
+    // button or mat.
     constexpr int SHOWN_UNASKED = 2, SHOWN_AT_THE_CARD = SHOWN_UNASKED + 1;
     int shownUnasked = 0;
-    bool isAside = false;
+    bool isAside = false, isPromptWalkedThrough = false, isCardShown = false;
     while (true) {
         co_await WaitUntil([&] {
             const bool isClaimed = followsTheClaim();
-            const bool mayComeByItself = shownUnasked < SHOWN_UNASKED || (isAside && shownUnasked < SHOWN_AT_THE_CARD);
+            const bool mayComeByItself =
+                !isCardShown && (shownUnasked < SHOWN_UNASKED || (isAside && shownUnasked < SHOWN_AT_THE_CARD));
             return isFree() && StaffManager::MayShowDraw() &&
                    (isClaimed || IsDrawAsked() || (mayComeByItself && PlayerAttention::MayOfferByItself()));
         });
@@ -120,7 +122,8 @@ Routine FollowRewards(std::vector<int> drawn) {
         } else {
             answersTheClaim ? PlayerAttention::AnswersHisStep("a level's draw, as it was claimed")
                             : PlayerAttention::OpensByItself("a level's draw");
-            atTheCard = ++shownUnasked == SHOWN_AT_THE_CARD;
+            ++shownUnasked;
+            atTheCard = isPromptWalkedThrough || shownUnasked == SHOWN_AT_THE_CARD;
         }
         answersTheClaim = false;
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp, atTheCard);
@@ -128,7 +131,9 @@ Routine FollowRewards(std::vector<int> drawn) {
         co_await WaitUntil(StaffManager::IsDrawDirecting);
         co_await WaitUntil([] { return !StaffManager::IsDrawDirecting() || PlayerAttention::IsSteeringThrough(); });
         if (!StaffManager::IsDrawDirecting()) co_return;
-        StaffManager::StandDrawAside();
+        const bool wasShown = StaffManager::StandDrawAside();
+        isCardShown = isCardShown || (wasShown && atTheCard);
+        isPromptWalkedThrough = isPromptWalkedThrough || wasShown;
         isAside = true;
         ++Stars().drawsAside;
     }

@@ -108,8 +108,9 @@ void CloseDraw() {
     if (DrawManager* draw = Draw()) draw->CloseDirection();
 }
 
-void StandDrawAside() {
-    if (DrawManager* draw = Draw()) draw->StandDirectionAside();
+bool StandDrawAside() {
+    DrawManager* draw = Draw();
+    return draw && draw->StandDirectionAside();
 }
 
 std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType) {

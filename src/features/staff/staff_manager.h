@@ -59,8 +59,9 @@ void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
 // as its skip leaves it, when asked.
 void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool atTheCard = false);
 void CloseDraw();
-// At once, for a player who steers through a show that came by itself as it came.
-void StandDrawAside();
+// At once, for a player who steers through a show that came by itself as it came. Whether its set had stood before him,
+// at its prompt to touch or at the card.
+bool StandDrawAside();
 // A free draw without its cinematic. Gives whom it drew, ascending: none where it came up empty.
 std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType);
 void DrawJuniorPack(int count);

@@ -60,10 +60,11 @@ void DrawDirectionManager::Close() {
     if (direction) App::Coroutine(WaitClose());
 }
 
-void DrawDirectionManager::StandAside() {
-    if (!_isDirecting || !direction) return;
+bool DrawDirectionManager::StandAside() {
+    if (!_isDirecting || !direction) return false;
+    const bool wasShown = _isSetUp;
     // Still darkening the screen to come, it has nothing up yet: it only comes no further.
-    if (_isSetUp) {
+    if (wasShown) {
         Restore();
     } else {
         _isDirecting = false;
@@ -71,6 +72,7 @@ void DrawDirectionManager::StandAside() {
     _stoodAside = _shows;
     _isAtTheCard = false;
     Cover().ClearFade(CLEAR_TIME);
+    return wasShown;
 }
 
 bool DrawDirectionManager::HoldsThePlayer() const { return _isDirecting && !PlayerAttention::IsSteeringThrough(); }

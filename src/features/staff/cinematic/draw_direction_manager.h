@@ -27,8 +27,9 @@ public:
     void OpenNextAtTheCard() { _isAtTheCard = true; }
     // Makes way for a player who steers through a show that came by itself, before he has answered it: the world
     // comes back at once, and the cover clears within a moment, for the fades would hold the chef for their length
-    // while the player already steers.
-    void StandAside();
+    // while the player already steers. Says whether its set had stood before him, at its prompt to touch or at the
+    // card: one steered through as it came showed him nothing.
+    bool StandAside();
     bool IsDirecting() const { return _isDirecting; }
     // The show stands, and has the chef: not once he steers through one that came by itself.
     bool HoldsThePlayer() const;

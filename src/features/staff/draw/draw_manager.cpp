@@ -82,8 +82,9 @@ void DrawManager::CloseDirection() {
     if (const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance()) direction->Close();
 }
 
-void DrawManager::StandDirectionAside() {
-    if (const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance()) direction->StandAside();
+bool DrawManager::StandDirectionAside() {
+    const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance();
+    return direction && direction->StandAside();
 }
 
 void DrawManager::DrawJuniorPack(int count) {

@@ -28,7 +28,8 @@ public:
     void ShowDirection(EDrawPlaceType placeType, bool isReDraw);
     void ShowDirection(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool isReDraw);
     void CloseDirection();
-    void StandDirectionAside();
+    // Whether its set had stood before the player.
+    bool StandDirectionAside();
 
     void DrawJuniorPack(int count);
     void DrawSeniorPack(int count);
