@@ -48,6 +48,7 @@
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/district_controller.h"
 #include "world/workers/worker.h"
+#include "world/zones/door_create_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -581,6 +582,21 @@ TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
         EXPECT_GT(AsHimselfPast(guest->gameObject->GetComponentsInChildren<MeshRenderer>()), 0.9f)
             << behind << " m behind the guest";
     }
+}
+
+// The entrance's leaves, which swing open for him, are drawn round him as he goes through the doorway, anywhere across
+// it: one that stood open between him and the camera left a faint silhouette of him.
+TEST_F(SeeingTheChef, PastTheLeavesOfTheDoorThatHeGoesThrough) {
+    const Ref<Transform> door = Game().Objects().zoneDoorCreateAreas[0].at(0)->door->transform;
+    std::vector<Ref<MeshRenderer>> leaves;
+    for (const Ref<MeshRenderer>& part : door->gameObject->GetComponentsInChildren<MeshRenderer>())
+        if (part->Name() == "Leaf") leaves.push_back(part);
+    ASSERT_EQ(leaves.size(), 2);
+    for (const float through : {-0.3f, 0.f, 0.3f})
+        for (const float across : {-0.4f, 0.f, 0.4f}) {
+            PutTheChef(door->Position() + door->Forward() * through + door->Right() * across);
+            EXPECT_GT(AsHimselfPast(leaves), 0.9f) << through << " m through the doorway, " << across << " m across";
+        }
 }
 
 // A chef who stops short of a pad on the camera's side has its outline drawn over him, so that he plainly stands off

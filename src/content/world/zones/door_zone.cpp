@@ -33,8 +33,12 @@ Model ShutDoorModel(Style style) {
 Ref<GameObject> AddDoor(const Ref<Transform>& parent, Style style) {
     const Ref<Transform> door = AddAnchor(parent, "Door");
     AddModel(door, "Frame", MeshOf(DoorFrameModel, style));
-    AddModel(AddAnchor(door, "LeftHinge", {-DOOR_WIDTH / 2, 0, 0}), "Leaf", MeshOf(DoorLeafModel, style));
-    AddModel(AddAnchor(door, "RightHinge", {DOOR_WIDTH / 2, 0, 0}), "Leaf", MeshOf(DoorLeafModel, style), {}, 180);
+    // The leaves swing open before whoever comes through, and are drawn round the chef, as people are: one that stood
+    // open between him and the camera left only a faint silhouette of him in the doorway.
+    AddModel(AddAnchor(door, "LeftHinge", {-DOOR_WIDTH / 2, 0, 0}), "Leaf", MeshOf(DoorLeafModel, style))->givesWay =
+        true;
+    AddModel(AddAnchor(door, "RightHinge", {DOOR_WIDTH / 2, 0, 0}), "Leaf", MeshOf(DoorLeafModel, style), {}, 180)
+        ->givesWay = true;
 
     const auto animator = door->gameObject->AddComponent<Animator>();
     animator->SetGraph(AnimatorGraph::Shared(DoorGraph));
