@@ -246,6 +246,15 @@ void ScreenBox::AddCorners(const CameraView& view, Vec3 lowCorner, Vec3 highCorn
     high = glm::max(high, greatest);
 }
 
+Vec3 AlongTheFloor(const Camera& camera, Vec3 home, Vec2 pixels) {
+    const Vec3 right = Normalized(WithY(camera.transform->Right(), 0)),
+               away = Normalized(WithY(camera.transform->Up(), 0));
+    const Vec2 origin = camera.WorldToScreenPoint(home);
+    const float across = Vec2(camera.WorldToScreenPoint(home + right)).x - origin.x;
+    const float up = Vec2(camera.WorldToScreenPoint(home + away)).y - origin.y;
+    return home + right * (pixels.x / across) + away * (pixels.y / up);
+}
+
 float BannerLine(Vec2 screen) { return AdsHelper::Banner::IsVisibled() ? BANNER_MARGIN * Scale(screen) : 0; }
 
 const std::vector<Rect>& SideColumns() { return Measured().boxes; }

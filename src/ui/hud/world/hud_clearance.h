@@ -32,6 +32,10 @@ inline constexpr float BANNER_MARGIN = 150;
 // The height on screen, in pixels from the bottom, below which the banner covers the world; zero while none shows.
 float BannerLine(Vec2 screen);
 
+// The place on the floor that lies `pixels` from `home` on the screen: along the camera's right, and the way that its
+// up points across the floor, each measured on the screen there. A label slid by it stays on the floor.
+Vec3 AlongTheFloor(const Camera& camera, Vec3 home, Vec2 pixels);
+
 // Whether two boxes on the screen come nearer each other than `margin` pixels, across or up.
 inline bool Within(const Rect& a, const Rect& b, float margin) {
     return Rect{a.x - margin, a.y - margin, a.width + 2 * margin, a.height + 2 * margin}.Overlaps(b);

@@ -128,14 +128,8 @@ void PadOverThePlayer::StandAside(const Camera& camera, Vec2 pixels) {
     if (_faceParts.empty())
         for (Transform* part : root->Children()) _faceParts.emplace_back(part, part->LocalPosition());
     _aside = pixels;
-    // Along the floor: the camera's right, and the way that its up points across the floor, each measured on screen.
     const Vec3 home = root->Position();
-    const Vec3 right = Normalized(WithY(camera.transform->Right(), 0)),
-               away = Normalized(WithY(camera.transform->Up(), 0));
-    const Vec2 origin = camera.WorldToScreenPoint(home);
-    const float across = Vec2(camera.WorldToScreenPoint(home + right)).x - origin.x;
-    const float up = Vec2(camera.WorldToScreenPoint(home + away)).y - origin.y;
-    const Vec3 shift = root->InverseTransformPoint(home + right * (pixels.x / across) + away * (pixels.y / up)) -
+    const Vec3 shift = root->InverseTransformPoint(HudClearance::AlongTheFloor(camera, home, pixels)) -
                        root->InverseTransformPoint(home);
     for (const auto& [part, own] : _faceParts)
         if (part) part->SetLocalPosition(own + shift);

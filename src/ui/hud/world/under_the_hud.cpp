@@ -164,15 +164,8 @@ void HiddenUnderTheHud::SlideBy(Vec2 pixels) {
     const Ref<Camera> camera = Camera::Main();
     const Ref<Transform> parent = transform->Parent();
     if (!camera || !parent || pixels == Vec2(0)) return transform->SetLocalPosition(*_home);
-    // Along the floor: the camera's right, and the way that its up points across the floor, each measured on screen.
     const Vec3 home = parent->TransformPoint(*_home);
-    const Vec3 right = Normalized(Vec3(camera->transform->Right().x, 0, camera->transform->Right().z));
-    const Vec3 away = Normalized(Vec3(camera->transform->Up().x, 0, camera->transform->Up().z));
-    const Vec2 origin = camera->WorldToScreenPoint(home);
-    const float across = Vec2(camera->WorldToScreenPoint(home + right)).x - origin.x;
-    const float up = Vec2(camera->WorldToScreenPoint(home + away)).y - origin.y;
-    const Vec3 place = home + right * (pixels.x / across) + away * (pixels.y / up);
-    transform->SetLocalPosition(parent->InverseTransformPoint(place));
+    transform->SetLocalPosition(parent->InverseTransformPoint(HudClearance::AlongTheFloor(*camera, home, pixels)));
 }
 
 void HiddenUnderTheHud::OnDisable() {
