@@ -178,15 +178,22 @@ protected:
         return ShareOfHim(views, [&](int x, int y) { return Differs(views.covered, views.bare, x, y); });
     }
 
+    // The screen with the parts drawn, then without them.
+    template <typename Part>
+    std::pair<Bitmap, Bitmap> WithAndWithout(const std::vector<Ref<Part>>& parts) {
+        game.Step();
+        Bitmap drawn = Screen::Capture();
+        for (const Ref<Part>& part : parts) part->SetEnabled(false);
+        game.Step();
+        Bitmap left = Screen::Capture();
+        for (const Ref<Part>& part : parts) part->SetEnabled(true);
+        return {std::move(drawn), std::move(left)};
+    }
+
     // How many pixels of their box the renderers change on the screen.
     template <typename Renderer>
     int Shown(const std::vector<Ref<Renderer>>& parts) {
-        game.Step();
-        const Bitmap drawn = Screen::Capture();
-        for (const Ref<Renderer>& part : parts) part->SetEnabled(false);
-        game.Step();
-        const Bitmap left = Screen::Capture();
-        for (const Ref<Renderer>& part : parts) part->SetEnabled(true);
+        const auto [drawn, left] = WithAndWithout(parts);
         return Differing(drawn, left, BoxOf(parts));
     }
 
@@ -850,12 +857,7 @@ TEST_F(SeeingTheChef, PastWhatIsWrittenOnTheFloorAtHisBack) {
             Time::SetScale(0);
             for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(false);
             Ring().front()->SetEnabled(false);
-            game.Step();
-            const Bitmap with = Screen::Capture();
-            for (const Ref<Drawable>& part : drawn) part->SetEnabled(false);
-            game.Step();
-            const Bitmap without = Screen::Capture();
-            for (const Ref<Drawable>& part : drawn) part->SetEnabled(true);
+            const auto [with, without] = WithAndWithout(drawn);
             for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(true);
             Ring().front()->SetEnabled(true);
             Time::SetScale(1);
