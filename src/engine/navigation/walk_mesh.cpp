@@ -753,10 +753,12 @@ std::optional<Vec2> WalkMesh::RoundAWallsEnd(Spot from, Spot stop, Vec2 way, Nav
     // as long, and a counter or a row of shelves is neither. How far beyond the clearance a walker still counts as
     // pressed against it, and how far off square the push may be: 40 degrees, beyond which it means to go along it.
     constexpr float LONG = 2, THIN = 0.25f, DEEP = 1.5f, PRESSED = 3 * NavTile::CELL_SIZE, SQUARE_ENOUGH = 0.77f;
-    // How far along it the end may lie, and the slide round it to where the push gets through, past the clearance of
-    // the wall that may meet it there and that wall's thickness; how far past the end the walk leads, and how much
-    // longer than round the end as the crow flies it may be.
-    constexpr float NEAR_THE_END = 1.2f, ROUND_THE_END = NEAR_THE_END + 2 * CLEARANCE + 0.4f;
+    // How far along it the end may lie, as far as a doorway's funnel reaches (a drag left and a little down from beside
+    // the first stage's guests' line met the dining room's side 2.4 m from its end, and slid him to the front door),
+    // and the slide round it to where the push gets through, past the clearance of the wall that may meet it there and
+    // that wall's thickness; how far past the end the walk leads, and how much longer than round the end as the crow
+    // flies it may be.
+    constexpr float NEAR_THE_END = 2.5f, ROUND_THE_END = NEAR_THE_END + 2 * CLEARANCE + 0.4f;
     constexpr float THROUGH = 0.5f, DETOUR = 1.5f;
     // The face that he stands before, of a long thing that he is pressed against: the one whose line he is furthest
     // out past. Where two walls meet at a corner he stands before the end of one and the face of the other.

@@ -2267,14 +2267,15 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, AroundSmallProps, testing::ValuesIn(STAGES)
 
 // The first stage's dining room meets its offices at a corner beside the head of the guests' line: the dining room's
 // west side ends there, and the offices open to the south of it. A drag from the dining room at the offices that meets
-// that side within a metre or so of its end, straight or a little off, takes the chef round the end and in, as a
-// doorway would; one held fixed for a few seconds of the game's time, from the head of the line and beside it.
+// that side within 2.5 m of its end, straight or a little off, takes the chef round the end and in, as a doorway would;
+// one held fixed for a few seconds of the game's time, from the head of the line and beside it. A drag left and a
+// little down from beside the line met the side 2.4 m from its end, and slid him to the front door.
 TEST_F(Walking, DraggedAtTheOfficesFromBesideTheLineTheChefGoesRoundTheWallsEnd) {
     constexpr int STEPS_TO_THE_EMPTY_OFFICES = 8;
     constexpr float DRAG = 60, HOLD = 3, INSIDE = 0.4f;
     // The corner, and how far along the dining room's side from it a drag may meet it and still mean to go round.
     constexpr Vec2 CORNER(0, 5);
-    constexpr float NEAR_THE_END = 1.2f;
+    constexpr float NEAR_THE_END = 2.5f;
     LaunchWithoutAdBreaks(saves::StepsDone(STEPS_TO_THE_EMPTY_OFFICES).WithoutGuide());
     game.frameSeconds = 1 / 30.f;
     ASSERT_TRUE(IsOpen({-3, 2.5f}));
