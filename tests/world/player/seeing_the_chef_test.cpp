@@ -802,8 +802,8 @@ TEST_F(SeeingTheChef, PastTheStarsThatABuildEarns) {
 }
 
 // What a pile of money is worth, written on the floor before it, is read past a guest or a chair that stands before it
-// on the screen, as a pad's price is, and lies under the chef who walks over it.
-TEST_F(SeeingTheChef, APilesWorthPastAGuestOrAChairBeforeItAndUnderHim) {
+// on the screen, as a pad's price is.
+TEST_F(SeeingTheChef, APilesWorthPastAGuestOrAChairBeforeIt) {
     const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
     table->moneyArea->SetMoneyCount(40);
     game.RunFor(0.5f);
@@ -823,14 +823,10 @@ TEST_F(SeeingTheChef, APilesWorthPastAGuestOrAChairBeforeItAndUnderHim) {
         EXPECT_GT(ShareOfHim(views, unchanged, 50), 0.9f) << "behind " << what;
         cover->SetPosition(was);
     }
-    PutTheChef(label);
-    // For the camera to settle on him.
-    game.RunFor(2);
-    EXPECT_GT(AsHimselfThrough(worth->gameObject), 0.9f) << "over it";
 }
 
 // What is written on the floor at his back, a pile's worth or the lock and star level of a pad that is not for sale
-// yet, fades as the labels that stand up do: drawn under him but whole, it read as written on him.
+// yet, is drawn under him and fades as the labels that stand up do: whole, it read as written on him.
 TEST_F(SeeingTheChef, PastWhatIsWrittenOnTheFloorAtHisBack) {
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
     pile->SetMoneyCount(40);
@@ -880,6 +876,7 @@ TEST_F(SeeingTheChef, PastWhatIsWrittenOnTheFloorAtHisBack) {
         PutTheChef(FloorUnder(label->transform->Position()) + nearer * 0.3f);
         AwaitTheViewAtRest();
         EXPECT_LT(plainness(), whole * 55 / 100) << what << " at his back, against " << whole << " clear of him";
+        EXPECT_GT(AsHimselfThrough(label), 0.9f) << what << " over him";
     }
 }
 
