@@ -86,6 +86,21 @@ std::vector<Rect> StationsOnScreen(const Camera& camera) {
     return boxes;
 }
 
+// The station whose spot on the floor holds that place.
+Ref<NavMeshObstacle> StationWhoseSpotHolds(Vec3 place) {
+    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
+        if (mark->isStationSpot && mark->Holds(place, 0) && mark->Station()) return mark->Station();
+    return {};
+}
+
+// Where the food will stand on a station that holds none, as its stack takes up the least room.
+Rect BarePlaceOnScreen(const Camera& camera, const StackInSight& stack) {
+    HudClearance::ScreenBox box;
+    const Vec3 base = stack.transform->Position();
+    box.AddCorners(camera, base - Vec3(stack.extent.x, 0, stack.extent.z), base + stack.extent);
+    return box.ToRect();
+}
+
 std::optional<Vec2> WalkOnScreen(const Camera& camera, Vec3 to) {
     const Vec3 feet = CurPlayer().transform->Position(), way = WalkOnTheFloor(to);
     if (SqrLength(way) <= 1e-6f) return std::nullopt;
@@ -331,6 +346,13 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 if (Distance(WithY(stack->transform->Position(), 0), WithY(arrow->transform->Position(), 0)) <=
                     ITS_OWN_FOOD)
                     read.emplace_back("the food that it names", stack->OnScreen(camera));
+            // On the station whose spot it points at, the bare places where the food will stand, where the chef looks
+            // to see it land: hung over the counter's worktop, it hid the food that he put down.
+            if (const Ref<NavMeshObstacle> station = StationWhoseSpotHolds(arrow->transform->Position()))
+                for (const Ref<StackInSight>& stack : station->GetComponentsInChildren<StackInSight>())
+                    if (stack->OnScreen(camera).width == 0)
+                        read.emplace_back("the bare place for the food that it names",
+                                          BarePlaceOnScreen(camera, *stack));
             for (const Ref<MoneyArea>& pile : FindObjectsOfType<MoneyArea>())
                 if (const Ref<KeptInSight> seen = pile->GetComponent<KeptInSight>())
                     read.emplace_back("a pile", seen->OnScreen(camera));

@@ -769,11 +769,18 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
         body.AddCorners(camera, station->Center() - half, station->Center() + half, station->transform->LocalToWorld());
         named.push_back(grown(body.ToRect()));
     }
-    // Of the station, what stands on it.
-    if (const std::optional<Rect> food = FoodOnScreen(camera, *station->gameObject)) {
-        const float gap = OVER_THE_FOOD * HudClearance::Scale(camera.PixelSize());
+    // Of the station, what stands on it, or, where nothing does yet, where it will: over the counter's bare worktop,
+    // where the chef was to put the food down, it hid the food as it landed.
+    const float gap = OVER_THE_FOOD * HudClearance::Scale(camera.PixelSize());
+    if (const std::optional<Rect> food = FoodOnScreen(camera, *station->gameObject))
         named.push_back(Rect::FromMinMax(food->Min() - gap, food->Max() + gap));
-    }
+    _stacksOn.ForEach(*station->gameObject, [&](StackInSight& stack) {
+        if (stack.OnScreen(camera).width > 0) return;
+        HudClearance::ScreenBox place;
+        const Vec3 base = stack.transform->Position();
+        place.AddCorners(camera, base - Vec3(stack.extent.x, 0, stack.extent.z), base + stack.extent);
+        named.push_back(Rect::FromMinMax(place.low - gap, place.high + gap));
+    });
     return named;
 }
 

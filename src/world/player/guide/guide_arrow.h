@@ -19,6 +19,7 @@ class GuideArrowUI;
 class Item;
 class MarkOnTheFloor;
 class MeshRenderer;
+class StackInSight;
 
 enum class ArrowColor { Pink, Green, Red, Orange, Yellow, Transparent };
 
@@ -263,6 +264,8 @@ private:
     mutable std::vector<OtherSpot> _otherSpots;
     // The food found on the station that it last named, looked for again once something comes or goes there.
     mutable FoundBelow<Item> _foodOn;
+    // The places for food on that station, where nothing stands on them yet.
+    mutable FoundBelow<StackInSight> _stacksOn;
     // The walk to the target, found anew once the player, the target or the floor has moved.
     mutable Vec3 _walkFrom{std::numeric_limits<float>::max()}, _walkTo{0}, _walkWay{0};
     mutable int _walkRevision = -1;
