@@ -331,6 +331,10 @@ protected:
 
     static Vec3 ChefAt() { return CurPlayer().transform->Position(); }
 
+    // From the given save, with the show of a level's draw walked through as it came, the chef builds the staff office
+    // and, a moment later, drags. Whether its office was on sale there.
+    bool BuildTheOfficeWithADrawAside(PreparedSave save);
+
 private:
     const ByItselfCase* _screen = nullptr;
     int _walksThrough = 0;
@@ -1304,6 +1308,61 @@ TEST_F(ByItself, TheStaffScreenThatTheOfficesBuildingOpensLetsTheNextDragWalkThe
         EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 5))
             << "its lead did not come with the screen";
     }
+}
+
+// The staff office built under the chef, where its mat comes, while the show of a level's draw stands aside: on Copper
+// Kettle the new mat under him brings the show at once, as a step onto it does, and on the first restaurant the office
+// opens its screen as it is built. Whatever comes, his next drag walks the chef, and nothing stands over the walk.
+TEST_F(ByItself, TheOfficeBuiltWithALevelsDrawAsideLetsTheNextDragWalkTheChef) {
+    constexpr int STAFF_OFFICE_ON_SALE = 7, COPPER_KETTLE = 6, MOST_STEPS = 30;
+    SCOPED_TRACE("the first restaurant");
+    BuildTheOfficeWithADrawAside(saves::StepsDone(STAFF_OFFICE_ON_SALE).WithMoney(1000));
+    // The first of its builds at which its office is on sale.
+    for (int steps = 4; steps < MOST_STEPS; ++steps) {
+        SCOPED_TRACE(Format("Copper Kettle, {0} steps built", steps));
+        game.Kill();
+        if (BuildTheOfficeWithADrawAside(saves::StepsDone(steps).WithoutGuide().OnStage(COPPER_KETTLE).WithMoney(1000)))
+            return;
+    }
+    ADD_FAILURE() << "Copper Kettle's office was never on sale";
+}
+
+bool ByItself::BuildTheOfficeWithADrawAside(PreparedSave save) {
+    game.PlayShippedStaff();
+    game.Launch(save);
+    DISManager::Stop();
+    game.RunFor(2);
+    const Ref<HRUpgradeAreaOpenArea> office = game.Find<HRUpgradeAreaOpenArea>();
+    if (!office || !office->gameObject->ActiveInHierarchy() || office->IsBuilt()) return false;
+    RaiseToALevelWithADraw();
+    if (!game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE)) {
+        ADD_FAILURE() << "the level did not come";
+        return true;
+    }
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    if (!game.Eventually(StaffManager::IsDrawDirecting, 10)) {
+        ADD_FAILURE() << "the show did not answer the claim";
+        return true;
+    }
+    Begin(Way::Thumb);
+    game.RunUntil([] { return !StaffManager::IsDrawDirecting(); }, 2);
+    End(Way::Thumb);
+    EXPECT_TRUE(StarLevelManager::IsADrawAside());
+    game.RunFor(1);
+
+    game.StandOn(game.Find<HRUpgradeAreaOpenArea>());
+    game.RunUntil([&] { return office->IsBuilt(); }, 20);
+    // The camera shows the new office, what it opens comes and stands, and he looks.
+    game.RunFor(6);
+    const Vec3 from = ChefAt();
+    Begin(Way::Thumb);
+    game.RunFor(1);
+    End(Way::Thumb);
+    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+    EXPECT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood over the walk";
+    EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen stood over the walk";
+    return true;
 }
 
 // The panel at the foot of the screen that an office opens as it is built or from its mat, the player's or, where the
