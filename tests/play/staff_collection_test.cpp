@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -785,6 +786,52 @@ TEST_F(StaffCollection, TheOfficesMatOpensTheScreenAsTheThumbLifts) {
     game.Step(2);
     EXPECT_EQ(game.log.Count("(the staff screen)"), 1);
     EXPECT_EQ(game.log.Count("held yes"), 0);
+}
+
+// A drag that takes the chef across the office's mat and on beyond it, as on Copper Kettle on the way to the pad past
+// it, walks him through: nothing opens while the finger is down, over the mat or past it, nor once it lifts off the
+// mat. A player met the staff screen there and counted the drag as lost. Judged in frames.
+TEST_F(StaffCollection, ADragAcrossTheOfficesMatWalksOnThroughIt) {
+    constexpr int COPPER_KETTLE = 6;
+    constexpr float RUN_UP = 1, BEYOND = 0.6f;
+    constexpr int WAYS = 16;
+    Begin(saves::AllBuilt().OnStage(COPPER_KETTLE));
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    const Ref<HRUpgradeArea> office =
+        Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
+    const Ref<Collider> mat = office->GetComponent<Collider>();
+    const Vec3 middle = WithY(office->transform->Position(), 0);
+    const float reach = mat->WorldSolid().radius;
+    // The first way across the mat that is open floor from end to end.
+    std::optional<Vec3> across;
+    for (int turn = 0; turn < WAYS && !across; ++turn) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(turn) / WAYS;
+        const Vec3 way(std::cos(angle), 0, std::sin(angle));
+        const std::optional<Vec3> from = NavMesh::SamplePosition(middle - way * (reach + RUN_UP), 0.05f);
+        if (!from) continue;
+        const NavMeshPath path = NavMesh::CalculatePath(*from, middle + way * (reach + RUN_UP));
+        if (path.status == NavMeshPathStatus::Complete && path.corners.size() == 2) across = way;
+    }
+    ASSERT_TRUE(across) << "no open floor across the mat";
+    const Ref<Transform> chef = CurPlayer().transform;
+    chef->SetPosition(middle - *across * (reach + RUN_UP));
+    game.RunFor(1);
+    ASSERT_FALSE(ScreenIsOpen());
+    bool crossed = false, opened = false;
+    game.SteerUntil(
+        middle + *across * (reach + RUN_UP),
+        [&] {
+            crossed |= Distance(WithY(chef->Position(), 0), middle) < reach / 4;
+            opened |= ScreenIsOpen();
+            return opened || glm::dot(WithY(chef->Position(), 0) - middle, *across) > reach + BEYOND;
+        },
+        false);
+    // He holds his thumb a moment past the mat before he lifts it.
+    for (int frame = 0; frame < RoundToInt(0.5f / game.frameSeconds); ++frame, game.Step()) opened |= ScreenIsOpen();
+    game.FingerUp();
+    EXPECT_TRUE(crossed) << "the chef did not cross the mat's middle";
+    EXPECT_FALSE(opened) << "the staff screen opened under the drag";
+    EXPECT_FALSE(game.Eventually(ScreenIsOpen, 2)) << "the staff screen opened as the thumb lifted past the mat";
 }
 
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first
