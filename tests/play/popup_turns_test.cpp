@@ -228,6 +228,14 @@ const ByItselfCase TAKING_THE_WORLD[] = {
      StaffManager::IsDrawDirecting, true},
 };
 
+// A level that draws staff, due to come by itself.
+const ByItselfCase LEVEL_WITH_A_DRAW{"LevelWithADraw",
+                                     ETutorialType::Total,
+                                     false,
+                                     [](GameDriver&) { RaiseToALevelWithADraw(); },
+                                     StarLevelManager::IsOpenView,
+                                     true};
+
 // How the player steers as the screen comes.
 enum class Way { Keys, Thumb };
 
@@ -1012,16 +1020,10 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
 TEST_F(ByItself, ADrawsShowAnswersItsLevelsClaim) {
     using namespace PlayerAttention;
     constexpr float SHOWN_WHAT_IT_GAVE = 8;
-    static const ByItselfCase LEVEL{"LevelWithADraw",
-                                    ETutorialType::Total,
-                                    false,
-                                    [](GameDriver&) { RaiseToALevelWithADraw(); },
-                                    StarLevelManager::IsOpenView,
-                                    true};
     for (const bool walksOn : {false, true}) {
         SCOPED_TRACE(walksOn ? "walked on from the claim" : "rested after the claim");
         game.Kill();
-        Prepare(LEVEL);
+        Prepare(LEVEL_WITH_A_DRAW);
         game.Tap("Settings/Close");
         ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
         game.RunFor(1);
@@ -1047,12 +1049,6 @@ TEST_F(ByItself, ADrawsShowAnswersItsLevelsClaim) {
 TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
     using namespace PlayerAttention;
     constexpr float SHOWN_WHAT_IT_GAVE = 8, LOOK_SECONDS = 2;
-    static const ByItselfCase LEVEL{"LevelWithADraw",
-                                    ETutorialType::Total,
-                                    false,
-                                    [](GameDriver&) { RaiseToALevelWithADraw(); },
-                                    StarLevelManager::IsOpenView,
-                                    true};
     const auto show = [] { return DrawDirectionManager::Instance()->direction; };
     const auto isCardShown = [&] {
         return StaffManager::IsDrawDirecting() && show()->resume->view->gameObject->ActiveSelf() &&
@@ -1068,7 +1064,7 @@ TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
         game.RunFor(LOOK_SECONDS);
         ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood whole again after the walk through " << what;
     };
-    Prepare(LEVEL);
+    Prepare(LEVEL_WITH_A_DRAW);
     game.Tap("Settings/Close");
     ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
     game.RunFor(1);
