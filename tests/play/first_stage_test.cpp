@@ -37,6 +37,8 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "ui/kit/locale/font_data.h"
+#include "ui/kit/locale/font_manager.h"
 #include "ui/panels/ability_upgrade.h"
 #include "ui/panels/upgrade_panel.h"
 #include "ui/panels/upgrade_panels.h"
@@ -1563,6 +1565,29 @@ TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
         game.Tap(popup.close);
         EXPECT_TRUE(game.Eventually(isHintShown, 5));
         EXPECT_EQ(Hud().guideText->label->Text(), text);
+    }
+}
+
+// The hint grows to its words in whichever language the player changes to while it shows: fitted to the words it first
+// showed, the longer words of another language ran out of its box, into the line below it.
+TEST_F(FirstStage, TheHintFitsItsWordsAfterAChangeOfLanguage) {
+    game.Launch(saves::FirstTableOnOffer());
+    AwaitTheHint();
+    game.RunFor(0.5f);
+    // Words that take three lines in English.
+    Hud().guideText->Active("Pay_Office");
+    const Ref<TextLabel> words = Hud().guideText->label;
+    const auto isShown = [&] { return words->gameObject->ActiveInHierarchy(); };
+    ASSERT_TRUE(game.Eventually(isShown, 2));
+    for (const auto& [language, code] : FontManagerSettings::Instance()->supportedLanguageInfos) {
+        SCOPED_TRACE(code);
+        FontManager::Instance().ChangeLanguage(language);
+        game.Step();
+        ASSERT_TRUE(game.Eventually(isShown, 2));
+        EXPECT_FALSE(words->Overflows()) << "\"" << words->Text() << "\" spills out of its box";
+        EXPECT_GE(words->ShownFontSize(), words->FontSize() - 0.5f) << "its words shrank";
+        FontManager::Instance().ChangeLanguage(SystemLanguage::English);
+        game.Step();
     }
 }
 

@@ -287,7 +287,6 @@ std::string GuideText::PriceLedTo(std::string_view id) {
 }
 
 void GuideText::Show(std::string_view id) {
-    _isFitted = false;
     _shownId = id;
     _shownPrice = PriceLedTo(id);
     if (id.empty()) return label->SetText("");
@@ -532,7 +531,9 @@ bool GuideText::Settled(const Camera& camera) {
 bool GuideText::HasMoved() const { return _fullWidth > 0 && Distance(RectOf(*this)->AnchoredPosition(), _home) > 0.5f; }
 
 void GuideText::FitTheWords() {
-    if (std::exchange(_isFitted, true)) return;
+    // Fitted again whenever its words are written anew: a change of language writes them in their place, with no new
+    // step, and fitted to the English the French ran onto a fourth line and shrank.
+    if (std::exchange(_fittedWrite, label->WriteCount()) == label->WriteCount()) return;
     const Ref<RectTransform> rect = RectOf(*this);
     if (const float tall = HeightOfTheWords(rect->Size().x); std::abs(rect->Size().y - tall) > 0.5f)
         rect->SetSize(AXIS_Y, tall);
@@ -542,12 +543,15 @@ float GuideText::HeightOfTheWords(float width) {
     // Words far shorter than two lines, each character at most half as wide as the words are tall (a character of the
     // scripts that draw them wider takes two bytes or more), fit its least height without being measured.
     if (float(label->Text().size()) * label->FontSize() * CHARACTER_WIDTH < width * SHORT_LINES) return _leastHeight;
-    // The rest are measured once for each step's words, as long as they are, at its width, and remembered: measured
-    // for each text, as a price that counts down as he pays, they made the guide's frames allocate a seventh more.
+    // The rest are measured once for each text, its figures aside, as long as it is, at its width, and remembered:
+    // measured for each text, as a price that counts down as he pays, they made the guide's frames allocate a seventh
+    // more. The words themselves count, as a step's words in another language take other lines.
     uint64_t key = 14695981039346656037u;
-    for (const unsigned char c : _shownId) key = (key ^ c) * 1099511628211u;
-    for (const uint64_t value : {uint64_t(label->Text().size()), uint64_t(std::bit_cast<uint32_t>(width))})
-        key = (key ^ value) * 1099511628211u;
+    const auto mix = [&key](uint64_t value) { key = (key ^ value) * 1099511628211u; };
+    for (const unsigned char c : label->Text())
+        if (c < '0' || c > '9') mix(c);
+    mix(label->Text().size());
+    mix(std::bit_cast<uint32_t>(width));
     if (const auto known = std::ranges::find(_heights, key, &FittedHeight::key); known != _heights.end())
         return known->height;
     const float tall = glm::max(_leastHeight, label->PreferredHeight());

@@ -76,8 +76,10 @@ private:
     Vec2 _home{0};
     Vec3 _viewWas{0};
     float _settledFor = 0;
-    bool _isFitted = false;
-    // The heights that it took for the texts that it showed, by their step, their length and its width.
+    // The label's count of writes when its words were last fitted.
+    std::optional<uint32_t> _fittedWrite;
+    // The heights that it took for the texts that it showed, by their words but the figures, their length and its
+    // width.
     struct FittedHeight {
         uint64_t key = 0;
         float height = 0;
