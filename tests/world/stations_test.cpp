@@ -242,10 +242,10 @@ TEST_F(Stations, AStationThatComesUnderTheChefWhileTheCameraIsAwayServesHimOnceI
 
 // A station that takes nothing of what the player carries says why while he stands there with it, on every station
 // that takes things in, and where it goes: trash to the bin, a food or a package to the nearest station that takes it,
-// food at the drive-through to the packing table, which packs the boxes that cars take, food at the packing table's
-// pick-up mark to the table's own mark, full of boxes or not. Where nothing built takes it, it says only that it does
-// not go there. At the till, where he sells, it says nothing; there and once he has gone, trash in hand has the guide
-// lead to the bin.
+// food at the drive-through to the packing table, which packs the boxes that cars take, where one is built, food at the
+// packing table's pick-up mark to the table's own mark, full of boxes or not. Where nothing built takes it, it says
+// only that it does not go there. At the till, where he sells, it says nothing; there and once he has gone, trash in
+// hand has the guide lead to the bin.
 TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
     const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
     const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
@@ -305,6 +305,7 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
         // Any of these, where two stations take it.
         std::vector<std::string> said;
         int boxesOnTheTable = 0;
+        bool isTheTableBuilt = true;
     } cases[] = {
         {"trash at the packing table", packing, ItemType::EmptyCup, {trash}},
         {"a food that nothing built takes, at the packing table", packing, otherFood, {wrong}},
@@ -315,6 +316,13 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
         {"a package on the counter's mark", counterMark, table->itemType, {toTheWindow}},
         {"trash at the drive-through's stack", driveStack, ItemType::EmptyCup, {trash}},
         {"a burger at the drive-through's stack", driveStack, Burger(), {boxesOnly}},
+        // Sent to pack it at a table that is not built yet, he would look for what is not there.
+        {"a burger at the drive-through's stack with no packing table built",
+         driveStack,
+         Burger(),
+         {toTheCounter},
+         0,
+         false},
         {"trash at the till",
          counter->GetComponent<Collider>()->WorldBounds().Center(),
          ItemType::EmptyCup,
@@ -323,6 +331,8 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
     for (const auto& c : cases) {
         while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
         table->SetItemCount(c.boxesOnTheTable);
+        table->node->isCreated = c.isTheTableBuilt;
+        table->gameObject->SetActive(c.isTheTableBuilt);
         Carry(c.carried, 2);
         StandAt(c.at);
         game.RunFor(1);

@@ -234,9 +234,10 @@ std::string_view GuideText::RefusalOf(const Player& player, const Collider& trig
     // At a drive-through's window with food that is packed for its cars: told to put it on the counter, a player who
     // had just built the window was told off for what he had been led to do, and told to put it on the packing table,
     // one who followed the arrow took the window for that table.
+    // Only by a table that is built: told to pack the food at one still to come, he would look for what is not there.
     const auto isPackedForCars = [](ItemType food) {
         return std::ranges::any_of(Game().Objects().zonePackageTables | std::views::join, [&](const auto& table) {
-            return table && std::ranges::count(table->itemTypes, food) > 0;
+            return table && table->gameObject->ActiveInHierarchy() && std::ranges::count(table->itemTypes, food) > 0;
         });
     };
     if (carried && trigger.GetComponentInParent<DriveCarCounter>(true) && isPackedForCars(carried->itemType))
