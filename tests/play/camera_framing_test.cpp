@@ -76,6 +76,8 @@ constexpr int PETIT_SOLEIL = 3;
 constexpr int COPPER_KETTLE = 6;
 // The ninth restaurant: its counter stands at the right beside the kitchen, its first tables towards the top.
 constexpr int NINTH_RESTAURANT = 8;
+// Golden Crown, the tenth.
+constexpr int GOLDEN_CROWN = 9;
 
 Vec2 OnScreenAt(Vec3 place) { return Camera::Main()->WorldToScreenPoint(place); }
 
@@ -1276,6 +1278,34 @@ void ExpectTheViewClearWithTheChefNearTheMiddle() {
     EXPECT_LT(chef, Screen::Size().x * 0.8f);
 }
 
+// What the watchers of the bot's play look at from one frame to the next: whether the game shows its world, and whether
+// the chef and the guide's arrow stand where they stood in the frame before.
+struct BotWatch {
+    static constexpr float STILL = 0.01f, GUIDE_STILL = 0.5f;
+    Vec3 last{0};
+    std::optional<Vec3> lastTarget;
+
+    static bool Shows() {
+        return Singletons::followCamera() && Singletons::uiManager() && Singletons::guideManager() &&
+               Singletons::joystick() && Singletons::gameManager() && Game().curPlayer && Camera::Main();
+    }
+    // The view answers what the guide points at once it has seen it, as it answers where the chef stands: a target
+    // that the guide took in this frame, even for that frame alone, counts as a move.
+    bool StandsStill() {
+        const Vec3 feet = CurPlayer().transform->Position();
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        const std::optional<Vec3> target = arrow && arrow->gameObject->ActiveInHierarchy()
+                                               ? std::optional(WithY(arrow->transform->Position(), 0))
+                                               : std::nullopt;
+        const bool guideStill =
+            target.has_value() == lastTarget.has_value() && (!target || Distance(*target, *lastTarget) < GUIDE_STILL);
+        lastTarget = target;
+        const bool still = Distance(feet, last) < STILL && Singletons::joystick()->IsClear() && guideStill;
+        last = feet;
+        return still;
+    }
+};
+
 class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<BotCase> {};
 
 // Once the chef stands, what the view is judged by (`TheView`) lies clear of every button of the HUD wherever the bot
@@ -1286,7 +1316,7 @@ class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<Bo
 // chef cleared under the share button, and on the ninth restaurant its first table under the money counter, its bin
 // under the jewels' and its machine under the gift button, where only the pads and, at the till, the line were judged.
 TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
-    constexpr float RESTED_SECONDS = 1, STILL = 0.01f, GUIDE_STILL = 0.5f, STAGE_LIMIT_SECONDS = 3600;
+    constexpr float RESTED_SECONDS = 1, STAGE_LIMIT_SECONDS = 3600;
     const BotCase& what = GetParam();
     game.screenSize = what.shape;
     game.frameSeconds = 1 / 30.f;
@@ -1296,28 +1326,13 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     Bot bot(game);
     const size_t fullColumns = what.stageId == 0 ? 0 : HudButtons().size();
 
-    Vec3 last{0};
-    std::optional<Vec3> lastTarget;
+    BotWatch watch;
     float rested = 0;
     TheView view;
     game.afterFrame = [&] {
-        if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
-            !Singletons::joystick() || !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
-            return;
-        const Vec3 feet = CurPlayer().transform->Position();
-        // The view answers what the guide points at once it has seen it, as it answers where the chef stands: a target
-        // that the guide took in this frame, even for that frame alone, is judged once it has stood as long as he has.
-        const Ref<GuideArrow> arrow = Guides().Arrow();
-        const std::optional<Vec3> target = arrow && arrow->gameObject->ActiveInHierarchy()
-                                               ? std::optional(WithY(arrow->transform->Position(), 0))
-                                               : std::nullopt;
-        const bool guideStill =
-            target.has_value() == lastTarget.has_value() && (!target || Distance(*target, *lastTarget) < GUIDE_STILL);
-        lastTarget = target;
-        rested = Distance(feet, last) < STILL && Singletons::joystick()->IsClear() && guideStill
-                     ? rested + game.frameSeconds
-                     : 0;
-        last = feet;
+        if (!BotWatch::Shows()) return;
+        // A target that the guide took, as where the chef stands, is judged once it has stood for the rest.
+        rested = watch.StandsStill() ? rested + game.frameSeconds : 0;
         const FollowCamera& rig = GameCamera();
         const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
         if (rested < RESTED_SECONDS || rig.IsFocusing() || rig.IsLerp() || !rig.FramesThePlayer() || IsWorldCovered() ||
@@ -1346,6 +1361,70 @@ INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons,
                                          BotCase{"PetitSoleil_540x960", PETIT_SOLEIL, {540, 960}},
                                          BotCase{"CopperKettle_540x960", COPPER_KETTLE, {540, 960}},
                                          BotCase{"NinthRestaurant_540x960", NINTH_RESTAURANT, {540, 960}}),
+                         [](const auto& info) { return info.param.name; });
+
+class SwayingAsTheBotPlays : public Play, public testing::WithParamInterface<BotCase> {};
+
+// As the bot plays a later stage with its columns as full as they grow and the banner shown, the view goes back to a
+// place or width that it has left no more than twice while the chef stands with the guide pointing at the same place:
+// judged by what the screen showed as it slid, what the slide brought into sight and out of it again sent the view
+// between two places every other frame for a second at a time on Café Lavande and on Golden Crown, up to 19 times at
+// one rest.
+TEST_P(SwayingAsTheBotPlays, TheViewGoesNoBackAndForthWhileTheChefStands) {
+    constexpr float SETTLING = 0.3f, NEAR = 2, NEAR_WIDTH = 0.005f, JUMP = 8, JUMP_WIDTH = 0.02f;
+    constexpr int MOST_RETURNS = 2;
+    const BotCase& what = GetParam();
+    game.screenSize = what.shape;
+    game.frameSeconds = 1 / 30.f;
+    LaunchNewOn(what.stageId);
+    ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    Bot bot(game);
+
+    BotWatch watch;
+    float still = 0;
+    std::vector<std::pair<Vec2, float>> left;
+    int returns = 0, most = 0, rests = 0;
+    std::string where;
+    game.afterFrame = [&] {
+        if (!BotWatch::Shows()) return;
+        const FollowCamera& rig = GameCamera();
+        const bool frames = !rig.IsFocusing() && !rig.IsLerp() && rig.FramesThePlayer() && !IsWorldCovered();
+        still = watch.StandsStill() && frames ? still + game.frameSeconds : 0;
+        const Vec3 feet = CurPlayer().transform->Position();
+        if (still == 0) {
+            left.clear();
+            returns = 0;
+            return;
+        }
+        if (still < SETTLING) return;
+        const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+        const std::pair goal{framing.Goal(), framing.WideningGoal()};
+        const auto at = [&](const std::pair<Vec2, float>& was) {
+            return Distance(was.first, goal.first) < NEAR && std::abs(was.second - goal.second) < NEAR_WIDTH;
+        };
+        if (left.empty()) ++rests;
+        // A goal that follows what moves beside him, a few pixels at a time, goes nowhere that it has left.
+        if (!left.empty() && Distance(left.back().first, goal.first) <= JUMP &&
+            std::abs(left.back().second - goal.second) <= JUMP_WIDTH)
+            return;
+        if (std::ranges::any_of(left, at) && ++returns > most) {
+            most = returns;
+            where = Format(" with the chef at {0:F2},{1:F2}", feet.x, feet.z);
+        }
+        left.push_back(goal);
+    };
+    // Four fifths of the stage, which the bot reaches on Golden Crown within the hour.
+    bot.PlayUntil([] { return Game().Flow().stageProgress >= 80; }, 3600);
+    game.afterFrame = {};
+
+    EXPECT_GT(rests, 10) << "the chef hardly rested";
+    EXPECT_LE(most, MOST_RETURNS) << "the view went back to where it had left" << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, SwayingAsTheBotPlays,
+                         testing::Values(BotCase{"CafeLavande_540x960", CAFE_LAVANDE, {540, 960}},
+                                         BotCase{"GoldenCrown_540x960", GOLDEN_CROWN, {540, 960}}),
                          [](const auto& info) { return info.param.name; });
 
 // On the fourth restaurant in an upright window, with its columns as full as they grow and the banner shown, the guide

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <tuple>
 
 #include "engine/core/time.h"
@@ -609,6 +610,8 @@ struct RoomBesideTheColumns::Spot {
     bool line = false;
     // The model of a station beyond his reach that lies past the screen's edge, as far out as a widening brings in.
     bool beyond = false;
+    // A station's spot or a pad's tile, which lies where it lies whatever the view shows.
+    bool tile = false;
 
     bool operator==(const Spot&) const = default;
 };
@@ -856,7 +859,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         }
         const bool padBeside = !mark.isStationSpot && near;
         spots.push_back({pointedAt, mark.isStationSpot && near, padBeside, mark.isStationSpot && !near && !pointedAt,
-                         distance, 1, tile, false, padBeside && IsNewBesideHim(mark)});
+                         distance, 1, tile, false, padBeside && IsNewBesideHim(mark), false, false, true});
     }
     // The tables near him where he has work, the rubbish that he clears and the guest whom he serves there by phone
     // order: the share button lay over a table on Copper Kettle.
@@ -958,6 +961,8 @@ struct RoomBesideTheColumns::Weighing {
     // What the HUD hid with the view gone there.
     Hidden hidden{};
     uint64_t worked = 0;
+    // The goals that the view has left within this rest.
+    std::vector<std::pair<Vec2, float>> left;
 };
 
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, float& forWhatHeSees) const {
@@ -1010,15 +1015,40 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
         // Where only what stands beside him has stirred since the view took its goal, it stays unless going on hides
         // less (`STIR_PIXELS`). Held for a short step, it goes where he stands on the screen, which moves with it.
         const bool stirred = sameRest && !_shortStep && spotsStayed(last.atGoal, STIR_PIXELS);
+        // Nor does it go back, while he stands, to a goal that it has left at this rest, unless that brings out more of
+        // a pad new beside him, of what the guide points at or of his work: what its own slide brought into sight and
+        // out of it again sent it back and forth between two places every other frame, for a second at a time, on
+        // Café Lavande, Copper Kettle and Golden Crown.
+        // Gone back to for a real change, as a pad or spot beside him that has moved.
+        const auto fixed = [](const Spot& spot) { return spot.tile && (spot.guided || spot.distance <= WORK_REACH); };
+        const bool tilesStayed = std::ranges::equal(
+            last.atGoal | std::views::filter(fixed), spots | std::views::filter(fixed), [&](const Spot& was, Spot is) {
+                is.onScreen = fromHisFeet(is.onScreen);
+                return near(was.onScreen.Min(), is.onScreen.Min(), STIR_PIXELS) &&
+                       near(was.onScreen.Max(), is.onScreen.Max(), STIR_PIXELS) && was.fresh == is.fresh &&
+                       was.guided == is.guided;
+            });
+        if (!sameRest || _shortStep || !tilesStayed) last.left.clear();
+        const bool goesOn = !near(last.goal, wasGoal, 0.5f) || last.wideningGoal != wasWidening;
+        const bool goesBack =
+            goesOn && std::ranges::any_of(last.left, [&](const std::pair<Vec2, float>& left) {
+                return near(left.first, last.goal, 1) && std::abs(left.second - last.wideningGoal) < 0.005f;
+            });
         uint64_t stayingWorked = 0;
-        const Hidden staying = stirred ? HiddenWith(spots, now, wasGoal, wasWidening, stayingWorked) : Hidden{};
-        if (stirred && !HidesLess(last.hidden, last.worked, staying, stayingWorked)) {
+        const Hidden staying =
+            stirred || goesBack ? HiddenWith(spots, now, wasGoal, wasWidening, stayingWorked) : Hidden{};
+        const auto nearFirst = [](const Hidden& hidden, uint64_t worked) {
+            return std::tuple(hidden[FRESH], hidden[GUIDED], worked, hidden[WORKED]);
+        };
+        if ((stirred && !HidesLess(last.hidden, last.worked, staying, stayingWorked)) ||
+            (goesBack && !(nearFirst(last.hidden, last.worked) < nearFirst(staying, stayingWorked)))) {
             last.goal = wasGoal;
             last.wideningGoal = wasWidening;
             last.forWhatHeSeesAfter = wasAfter;
             last.hidden = staying;
             last.worked = stayingWorked;
         } else {
+            if (goesOn && sameRest && !_shortStep) last.left.emplace_back(wasGoal, wasWidening);
             last.atGoal.assign(spots.begin(), spots.end());
             for (Spot& spot : last.atGoal) spot.onScreen = fromHisFeet(spot.onScreen);
         }
