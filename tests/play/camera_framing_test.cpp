@@ -1509,11 +1509,15 @@ TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesIntoSig
     EXPECT_THAT(view.Faults(), testing::IsEmpty());
 }
 
+// Whether the chef takes a short step from his rest before the guide's next step, which the view holds beside him.
+class WhatTheGuidesNextStepPointsAt : public LaterStagePlay, public testing::WithParamInterface<bool> {};
+
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef takes the
-// machine's food and rests there, with the guide pointing at the counter. Then the counter fills, and the guide's next
-// step points at the packing table, 14 m off at the bottom left: the view goes on to bring its spot out, where, framed
-// still for the step before, it left the spot under the banner.
-TEST_F(LaterStagePlay, WhatTheGuidesNextStepPointsAtWhileTheChefStandsComesIntoSight) {
+// machine's food and rests there, with the guide pointing at the counter, or takes a short step from there, after which
+// he stays where he stands on the screen. Then the counter fills, and the guide's next step points at the packing
+// table, 14 m off at the bottom left: the view goes on to bring its spot out, held or not, where, framed still for the
+// step before, it left the spot under the banner.
+TEST_P(WhatTheGuidesNextStepPointsAt, ComesIntoSightWhileTheChefStands) {
     constexpr int PACKING_TABLE_BUILT = 30;
     const Vec3 PACKING_TABLE{-6.6f, 0, 2.1f}, MACHINE{2.92f, 0, 12.0f}, COUNTER{4.85f, 0, 6.0f};
     game.screenSize = {540, 960};
@@ -1532,6 +1536,16 @@ TEST_F(LaterStagePlay, WhatTheGuidesNextStepPointsAtWhileTheChefStandsComesIntoS
     ASSERT_TRUE(game.Eventually([&] { return pointsAt(COUNTER); }, 30)) << "the guide never points at the counter";
     game.RunFor(1.5f);
     AwaitTheViewAtRest();
+    if (GetParam()) {
+        constexpr float DRIFT = 1;
+        game.HoldKey(Key::D, 0.3f);
+        game.RunFor(0.3f);
+        const Vec2 stopped = OnScreenAt(CurPlayer().transform->Position());
+        game.RunFor(1.5f);
+        AwaitTheViewAtRest();
+        ASSERT_LT(glm::distance(OnScreenAt(CurPlayer().transform->Position()), stopped), DRIFT)
+            << "the view is not held after the short step";
+    }
     ASSERT_TRUE(pointsAt(COUNTER)) << "the guide no longer points at the counter";
     // With the counter full, the food in his hands goes to the packing table.
     StockTheCounter();
@@ -1550,6 +1564,10 @@ TEST_F(LaterStagePlay, WhatTheGuidesNextStepPointsAtWhileTheChefStandsComesIntoS
     view.Judge();
     EXPECT_THAT(view.Faults(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, WhatTheGuidesNextStepPointsAt, testing::Bool(), [](const auto& info) {
+    return info.param ? std::string("AfterAShortStep") : std::string("AtTheRest");
+});
 
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef walks
 // from the grill's side to beside the bin, from where the second table's pad, on sale, lies down at the right under the
