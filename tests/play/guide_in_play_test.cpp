@@ -1,5 +1,6 @@
 // The guide's arrow and its pointer as the bot plays a stretch of a stage: where the arrow's tip stands from its
 // target, and which way the two point.
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -71,18 +72,24 @@ Rect UiOnScreen(const RectTransform& rect) {
     return Rect::FromMinMax(box.low, box.high);
 }
 
-// The stations whose marks show on the floor, each in the box that its body takes up.
-std::vector<Rect> StationsOnScreen(const Camera& camera) {
+// The stations whose marks show on the floor, each with the box that its body takes up.
+std::vector<std::pair<Ref<NavMeshObstacle>, Rect>> StationBodiesOnScreen(const Camera& camera) {
     std::set<const NavMeshObstacle*> seen;
-    std::vector<Rect> boxes;
+    std::vector<std::pair<Ref<NavMeshObstacle>, Rect>> bodies;
     for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>()) {
         const Ref<NavMeshObstacle> body = mark->Station();
         if (!body || !seen.insert(body.Get()).second) continue;
         HudClearance::ScreenBox box;
         box.AddCorners(camera, body->Center() - body->Size() / 2.f, body->Center() + body->Size() / 2.f,
                        body->transform->LocalToWorld());
-        boxes.push_back(box.ToRect());
+        bodies.emplace_back(body, box.ToRect());
     }
+    return bodies;
+}
+
+std::vector<Rect> StationsOnScreen(const Camera& camera) {
+    std::vector<Rect> boxes;
+    for (const auto& [body, box] : StationBodiesOnScreen(camera)) boxes.push_back(box);
     return boxes;
 }
 
@@ -181,7 +188,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                     POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
                     TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f,
-                    POINTER_MARGIN = 5;
+                    POINTER_MARGIN = 5, OVER_A_STATION = 1;
     // More than 45 degrees off the pointer's way is another way: hanging over a target across the screen from the chef,
     // square to the pointer, it was read as a second arrow pointing elsewhere. Where the pointer leads round a pad or a
     // mat on a walk that is otherwise straight, it may stand square to the arrow, though not point back against it.
@@ -192,6 +199,8 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     LaunchNewOn(what.stageId);
     Bot bot(game);
     int judged = 0, hinted = 0, faded = 0, offTheWalk = 0, twoArrows = 0;
+    int overAnotherStation = 0, framesOverAStation = 0;
+    std::map<std::string, int> longestOverAStation;
     std::map<std::string, int> counts;
     std::map<std::string, std::string> first;
     std::set<std::string> now, before;
@@ -364,6 +373,22 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                         frames * game.frameSeconds > READ_AT_A_GLANCE)
                         fault(kind, where);
                 }
+            // Pointing at a station's spot, it lies over no other station for longer than a second: hung over the
+            // bin's spot, it lay over the machine beside it for seconds on end. A pile or a pad among the stations may
+            // leave it no side clear of them.
+            bool overAStation = false;
+            if (const Ref<NavMeshObstacle> own = StationWhoseSpotHolds(arrow->transform->Position()))
+                for (const auto& [body, box] : StationBodiesOnScreen(camera))
+                    if (body != own && over(box)) overAStation = true;
+            if (overAStation) {
+                const int frames = ++overAnotherStation;
+                ++framesOverAStation;
+                longestOverAStation[shown->textID] = std::max(longestOverAStation[shown->textID], frames);
+                if (frames * game.frameSeconds > OVER_A_STATION)
+                    fault("the arrow lay over another station" + step, where);
+            } else {
+                overAnotherStation = 0;
+            }
             const Vec2 nearest = named ? glm::clamp(tip, named->Min(), named->Max()) : target;
             // Turned beside its target, its tip lies clearly nearer it than any other station's spot or stack of food
             // ahead of it, as the till's beside the counter's spot for the food, or the machine's stock on the way to
@@ -480,6 +505,9 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     EXPECT_GT(judged, 0);
     std::string found;
     for (const auto& [kind, count] : counts) found += Format("\n{0} in {1} frames{2}", kind, count, first[kind]);
+    std::cout << "over another station: " << framesOverAStation << " frames";
+    for (const auto& [step, frames] : longestOverAStation) std::cout << ", " << step << " " << frames << " in a row";
+    std::cout << "\n";
     EXPECT_EQ(found, "") << "of " << judged << " frames with the arrow judged and " << hinted
                          << " with the hint, faded in " << faded;
 }

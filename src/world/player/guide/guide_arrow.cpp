@@ -784,6 +784,23 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
     return named;
 }
 
+const std::vector<Rect>& GuideArrow::OtherStationsOnScreen(const Camera& camera) const {
+    std::vector<Rect>& stations = _stations;
+    stations.clear();
+    const Ref<MarkOnTheFloor> spot = SpotAt(transform->Position());
+    const Ref<NavMeshObstacle> own = spot ? spot->Station() : Ref<NavMeshObstacle>();
+    std::optional<Rect> ownBody;
+    if (own) {
+        HudClearance::ScreenBox body;
+        const Vec3 half = own->Size() / 2.f;
+        body.AddCorners(camera, own->Center() - half, own->Center() + half, own->transform->LocalToWorld());
+        ownBody = body.ToRect();
+    }
+    for (const Rect& body : GuideText::StationsOnScreen(camera))
+        if (body.width > 0 && body != ownBody) stations.push_back(body);
+    return stations;
+}
+
 std::optional<Rect> GuideArrow::FoodOnScreen(const Camera& camera, const GameObject& station) const {
     const CameraView& view = camera.View();
     HudClearance::ScreenBox box;
@@ -863,6 +880,7 @@ void GuideArrow::SeenBeside(const Camera& camera, const std::vector<Rect>& named
     addBoxes(HiddenUnderTheHud::AllOnScreen(camera), near);
     addBoxes(MarkOnTheFloor::StationSpotsOnScreen(camera), nearASpot);
     addBoxes(StackInSight::AllOnScreen(camera), nearASpot);
+    addBoxes(OtherStationsOnScreen(camera), near);
     const size_t watchedCount = seen.size();
     seen.push_back(0);
     for (const auto& [box, weight, isRead] : KeptInSight::AllOnScreen(camera))
@@ -909,9 +927,12 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     const std::vector<Rect>& labels = HiddenUnderTheHud::AllOnScreen(camera);
     const std::vector<Rect>& marks = MarkOnTheFloor::StationSpotsOnScreen(camera);
     const std::vector<Rect>& food = FoodWithItsGap(camera, _food);
+    // The other stations, where the player works: hung over the bin, it lay over the machine beside it.
+    const std::vector<Rect>& stations = OtherStationsOnScreen(camera);
     const auto isClear = [&](const Footprint& arrow) {
         return !arrow.Overlaps(player) && !overAny(labels, arrow) && !overAny(food, arrow) &&
-               !overWhatIsWatched(arrow) && std::ranges::none_of(marks, [&](const Rect& mark) {
+               !overWhatIsWatched(arrow) && !overAny(stations, arrow) &&
+               std::ranges::none_of(marks, [&](const Rect& mark) {
                    return coveredOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
                });
     };
@@ -1103,7 +1124,8 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
             for (const Rect& box : *read) area += coveredOf(box, arrow) * READ * READ;
         for (const auto& [box, weight, isRead] : watched)
             area += coveredOf(box, arrow) * (isRead ? READ : weight) * READ;
-        for (const Rect& mark : marks) area += coveredOf(mark, arrow);
+        for (const std::vector<Rect>* lesser : {&marks, &stations})
+            for (const Rect& box : *lesser) area += coveredOf(box, arrow);
         return area;
     };
     const auto searchBeside = [&](float agreement) -> BesideSearch {

@@ -188,6 +188,9 @@ private:
     // label over its target, as a pad's face, and the food that stands on the station whose spot it points at, as the
     // counter's stack or the machine's stock.
     const std::vector<Rect>& NamedOnScreen() const;
+    // Where the stations lie on the screen, each in the box that its body takes up, but the one whose spot it points
+    // at: those the player works at, which it keeps off as it does the guests.
+    const std::vector<Rect>& OtherStationsOnScreen(const Camera& camera) const;
     // Where the food that stands on a station lies on the screen, stacked or in a row, as the counter's stack or a
     // machine's stock; empty while it holds none.
     std::optional<Rect> FoodOnScreen(const Camera& camera, const GameObject& station) const;
@@ -238,7 +241,7 @@ private:
     Tween _tween;
     // Kept from frame to frame, for what the pointer and the arrow keep off.
     std::vector<Rect> _kept, _read;
-    mutable std::vector<Rect> _marks, _named, _food;
+    mutable std::vector<Rect> _marks, _named, _food, _stations;
     // How many of those named, the first, are what the player watches, as the table or the pile that it points at.
     mutable int _watchedNamed = 0;
     // Whether one of those is a table, and whether one is read, as a pile, whose worth he counts.
