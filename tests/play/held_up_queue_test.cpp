@@ -355,3 +355,42 @@ INSTANTIATE_TEST_SUITE_P(, TrashInHand,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Of the machines that make what the front guest waits for, the guide leads to the one that the chef stands by: it
+// pointed across the kitchen to the first machine built while he stood at a second one that makes the same food.
+TEST_F(HeldUpQueue, TheGuideLeadsToTheMachineForTheFoodThatTheChefStandsBy) {
+    constexpr int COPPER_KETTLE = 6;
+    // Past the moment that the counter may lack the food before the guide leads to it.
+    constexpr float OUT_OF_FOOD_WAIT = 5;
+    game.Launch(saves::AllBuilt().OnStage(COPPER_KETTLE).WithMoney(0).WithWorkers(0));
+    game.RunFor(3);
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const ItemType food = counter->itemTypes.at(0);
+    StageGuide& records = *Game().curStage->stageGuide;
+    std::vector<const StageGuide::MachineForTheFood*> machines;
+    for (const StageGuide::MachineForTheFood& record : records.machinesForTheFood)
+        if (record.machine && record.machine->gameObject->ActiveInHierarchy() &&
+            record.machine->ingredientType == food && record.guide.transform)
+            machines.push_back(&record);
+    ASSERT_GE(machines.size(), 2u) << "one machine for the counter's food";
+    const auto keepShort = [&] {
+        counter->FoodStore::SetItemCount(Helper::GetEFoodType(food), 0);
+        for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+            for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+        Game().Wallets().SetMoney(0);
+    };
+    keepShort();
+    ASSERT_TRUE(game.Eventually([&] { return counter->IsGuestReady(); }, 2 * MINUTE)) << "no guest came";
+    // A step in front of each machine's mark in turn, and back to the first.
+    for (const StageGuide::MachineForTheFood* standsBy : {machines.back(), machines.front(), machines.back()}) {
+        const Vec3 mark = standsBy->guide.transform->Position() * Vec3(1, 0, 1);
+        const Vec3 away = Normalized((mark - standsBy->machine->transform->Position()) * Vec3(1, 0, 1));
+        game.WalkTo(mark + away * 2.25f);
+        EmptyHands();
+        keepShort();
+        game.RunFor(OUT_OF_FOOD_WAIT);
+        const size_t at = std::ranges::find(machines, standsBy) - machines.begin();
+        EXPECT_EQ(Guides().ShownGuide(), &standsBy->guide)
+            << "standing by machine " << at << " of " << machines.size() << ": " << Hint();
+    }
+}

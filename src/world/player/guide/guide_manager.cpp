@@ -130,6 +130,8 @@ constexpr double MONEY_LOOK_SECONDS = 0.5;
 // How long the front guest waits for food that the counter has run out of before the guide leads to it: long enough
 // for a worker or the player on his way to restock it unasked.
 constexpr double OUT_OF_FOOD_SECONDS = 4;
+// How near the spot in front of a machine the chef stands by it, in metres.
+constexpr float MACHINE_BESIDE = 3;
 // How long the car at the drive-through's window waits unserved before the guide leads to what serves it ahead of a pad
 // on sale: a player who always had a pad to buy was never shown how to pack a box while a car waited ten minutes.
 constexpr double CAR_WAITED_LONG_SECONDS = 30;
@@ -633,15 +635,32 @@ GuideManager::QueueHint GuideManager::NextFoodHint() {
     if (std::ranges::any_of(CurPlayer().getItems,
                             [&](const Ref<Item>& item) { return item && isWaitedFor(item->itemType); }))
         return Game().curStage->stageGuide->counterToStock.transform ? QueueHint::Stock : NextMoneyHint();
-    // The first machine on the floor that makes what he waits for.
+    return PlaceTheMachineFor(isWaitedFor) ? QueueHint::Machine : NextMoneyHint();
+}
+
+template <typename Wanted>
+bool GuideManager::PlaceTheMachineFor(const Wanted& isWanted) {
     const std::vector<StageGuide::MachineForTheFood>& machines = Game().curStage->stageGuide->machinesForTheFood;
-    const auto machine = std::ranges::find_if(machines, [&](const StageGuide::MachineForTheFood& record) {
-        return record.machine && record.machine->gameObject->ActiveInHierarchy() &&
-               isWaitedFor(record.machine->ingredientType);
-    });
-    if (machine == machines.end()) return NextMoneyHint();
-    _machineForTheFood = static_cast<int>(machine - machines.begin());
-    return QueueHint::Machine;
+    const Vec3 feet = CurPlayer().transform->Position() * Vec3(1, 0, 1);
+    // The one that the chef stands by, else the first one built: led only to the first, he was sent across the kitchen
+    // from a second one that makes the same food and that he stood at.
+    int chosen = -1;
+    float nearest = MACHINE_BESIDE;
+    for (int index = 0; index < std::ssize(machines); ++index) {
+        const StageGuide::MachineForTheFood& record = machines[index];
+        if (!record.machine || !record.machine->gameObject->ActiveInHierarchy() ||
+            !isWanted(record.machine->ingredientType))
+            continue;
+        if (chosen < 0) chosen = index;
+        if (!record.guide.transform) continue;
+        if (const float off = Distance(record.guide.transform->Position() * Vec3(1, 0, 1), feet); off < nearest) {
+            nearest = off;
+            chosen = index;
+        }
+    }
+    if (chosen < 0) return false;
+    _machineForTheFood = chosen;
+    return true;
 }
 
 bool GuideManager::HasTheFirstCounterRunOut() {
@@ -700,14 +719,7 @@ GuideManager::QueueHint GuideManager::NextBoxHint(double waited) {
         const bool packsItself = table->workerObject && table->workerObject->ActiveSelf();
         return packsItself ? QueueHint::None : shows(records.packingToWaitFor, QueueHint::Pack);
     }
-    const std::vector<StageGuide::MachineForTheFood>& machines = records.machinesForTheFood;
-    const auto machine = std::ranges::find_if(machines, [&](const StageGuide::MachineForTheFood& record) {
-        return record.machine && record.machine->gameObject->ActiveInHierarchy() &&
-               isItsFood(record.machine->ingredientType);
-    });
-    if (machine == machines.end()) return QueueHint::None;
-    _machineForTheFood = static_cast<int>(machine - machines.begin());
-    return QueueHint::Machine;
+    return PlaceTheMachineFor(isItsFood) ? QueueHint::Machine : QueueHint::None;
 }
 
 GuideManager::QueueHint GuideManager::NextMoneyHint() {

@@ -161,6 +161,10 @@ private:
     // Places the record of the office at the spot of the built office that sells the cheapest level for money, and says
     // whether the wallet pays for that level.
     bool PlaceTheOffice();
+    // Chooses, of the built machines that make a food that `isWanted` takes, the one to lead to, and says whether there
+    // is one.
+    template <typename Wanted>
+    bool PlaceTheMachineFor(const Wanted& isWanted);
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;
 
