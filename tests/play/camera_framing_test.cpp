@@ -1455,21 +1455,30 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtComesOutBeforeAFarTargetOfTheGuides) {
     }
 }
 
+// Copper Kettle in an upright window at 30 frames a second, its packing table built and one coin held.
+class AtCopperKettlesPackingTable : public LaterStagePlay {
+protected:
+    // With its columns as full as they grow and the banner shown.
+    void LaunchWithTheFullColumnsAndTheBanner() {
+        constexpr int PACKING_TABLE_BUILT = 30;
+        game.screenSize = {540, 960};
+        game.frameSeconds = 1 / 30.f;
+        game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(1));
+        AwaitLoaded();
+        ShowTheFullColumns();
+        ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    }
+};
+
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef rests at
 // the packing table with the guide pointing at nothing in sight, and the view slides far aside for what lies beside
 // him, with the machine further off half past the screen's left edge below the left column. Then the guide comes to
 // point at that machine's spot: the view goes on to bring it whole onto the screen, clear of the buttons, where it had
 // held its place as it stood at the rest, as it had left the spot that the guide came to point at on Copper Kettle
 // under the skin button.
-TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesIntoSight) {
-    constexpr int PACKING_TABLE_BUILT = 30;
+TEST_F(AtCopperKettlesPackingTable, AFarTargetThatTheGuideTakesWhileTheChefStandsComesIntoSight) {
     const Vec3 PACKING_TABLE{-6.6f, 0, 2.1f}, FAR_MACHINE{2.9f, 0, 12.1f};
-    game.screenSize = {540, 960};
-    game.frameSeconds = 1 / 30.f;
-    game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(1));
-    AwaitLoaded();
-    ShowTheFullColumns();
-    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    ASSERT_NO_FATAL_FAILURE(LaunchWithTheFullColumnsAndTheBanner());
     StockTheCounter();
     CloseWhatComesByItself();
     const Ref<Transform> arrow = Guides().Arrow()->transform;
@@ -1510,7 +1519,7 @@ TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesIntoSig
 }
 
 // Whether the chef takes a short step from his rest before the guide's next step, which the view holds beside him.
-class WhatTheGuidesNextStepPointsAt : public LaterStagePlay, public testing::WithParamInterface<bool> {};
+class WhatTheGuidesNextStepPointsAt : public AtCopperKettlesPackingTable, public testing::WithParamInterface<bool> {};
 
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef takes the
 // machine's food and rests there, with the guide pointing at the counter, or takes a short step from there, after which
@@ -1518,14 +1527,8 @@ class WhatTheGuidesNextStepPointsAt : public LaterStagePlay, public testing::Wit
 // table, 14 m off at the bottom left: the view goes on to bring its spot out, held or not, where, framed still for the
 // step before, it left the spot under the banner.
 TEST_P(WhatTheGuidesNextStepPointsAt, ComesIntoSightWhileTheChefStands) {
-    constexpr int PACKING_TABLE_BUILT = 30;
     const Vec3 PACKING_TABLE{-6.6f, 0, 2.1f}, MACHINE{2.92f, 0, 12.0f}, COUNTER{4.85f, 0, 6.0f};
-    game.screenSize = {540, 960};
-    game.frameSeconds = 1 / 30.f;
-    game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(1));
-    AwaitLoaded();
-    ShowTheFullColumns();
-    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    ASSERT_NO_FATAL_FAILURE(LaunchWithTheFullColumnsAndTheBanner());
     CloseWhatComesByItself();
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const auto pointsAt = [&](Vec3 place) {
