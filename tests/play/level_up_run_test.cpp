@@ -133,4 +133,43 @@ TEST_F(LevelUpRun, AVisitorAskedForAmongLevelViewsTakesHisTurnBetweenThem) {
     EXPECT_TRUE(PlayerWalks());
 }
 
+class LevelsAtRest : public Play {
+protected:
+    LevelsAtRest() { game.frameSeconds = 1 / 20.f; }
+
+    Bot bot{game};
+};
+
+// A new player who lets the restaurant run on for a while before each errand sees each level's view come by itself
+// soon after the level is gained, not only long after, at a later level.
+TEST_F(LevelsAtRest, EachLevelsViewComesSoonAfterTheLevelIsGained) {
+    constexpr float DUE_SECONDS = 120, MINUTE = 60;
+    game.Launch();
+    const int first = Game().CurInstanceData().stageStarLevel;
+    std::map<int, double> gainedAt, shownAt;
+    game.afterFrame = [&] {
+        const int level = Game().CurInstanceData().stageStarLevel;
+        gainedAt.try_emplace(level, Time::Now());
+        if (StarLevelManager::IsOpenView()) shownAt.try_emplace(level, Time::Now());
+    };
+    // Rests of 7 to 20 seconds, a different one before each errand.
+    int errands = 0;
+    bot.onErrand = [&](std::string_view) { game.RunFor(7 + static_cast<float>(errands++ * 5 % 14)); };
+
+    bot.PlayUntil(
+        [&] {
+            const auto third = gainedAt.find(first + 2);
+            return third != gainedAt.end() && Time::Now() - third->second > DUE_SECONDS;
+        },
+        25 * MINUTE);
+
+    ASSERT_TRUE(gainedAt.contains(first + 2)) << "two levels were not gained in " << bot.Seconds() << " s";
+    for (int level = first + 1; level <= first + 2; ++level) {
+        const auto shown = shownAt.find(level);
+        EXPECT_TRUE(shown != shownAt.end() && shown->second - gainedAt[level] <= DUE_SECONDS)
+            << "level " << level << " gained at " << gainedAt[level] << " s, its view "
+            << (shown == shownAt.end() ? std::string("never came") : Format("came at {0} s", shown->second));
+    }
+}
+
 }  // namespace
