@@ -1739,6 +1739,30 @@ TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunchUntilTaken) 
         << "it came again once taken";
 }
 
+// A level's view that a walk put aside before the game quit comes back once after the relaunch, and the walk through
+// that showing claims it: put aside afresh, level 4's view came a third time a few minutes after the relaunch.
+TEST_F(Play, ALevelsViewWalkedThroughBeforeAQuitComesBackOnceInAll) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    DISManager::Stop();
+    const float turn = 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
+    const auto walkThrough = [&] {
+        game.RunFor(1);
+        InputFeed::KeyDown(Key::Right);
+        game.RunFor(0.3f);
+        InputFeed::KeyUp(Key::Right);
+        game.RunFor(1);
+        ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
+    };
+    RaiseALevel();
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn));
+    walkThrough();
+    game.Relaunch();
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "put aside by the walk, it was lost";
+    walkThrough();
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "walked through twice, it came a third time";
+    EXPECT_EQ(Game().Wallets().SpendableMoney(), Game().Wallets().Money()) << "its money was not claimed";
+}
+
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a
 // waiting screen asked whether it might come.
 TEST_F(Play, AScreenThatThePlayerOpensIsNoneThatCameByItself) {

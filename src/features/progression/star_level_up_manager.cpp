@@ -115,10 +115,19 @@ std::string OwedKey(int stageId, bool isLast) {
     return Format(isLast ? "Stage_{0}_starLevelViewOwedTo" : "Stage_{0}_starLevelViewOwedFrom", stageId);
 }
 
+// The level whose view a walk has put aside once, which the preferences keep through a relaunch too: put aside again
+// by the first walk after it, level 4's view came three times, once before the game quit and twice after.
+std::string WalkedThroughKey(int stageId) { return Format("Stage_{0}_starLevelViewWalkedThrough", stageId); }
+
+int LevelOf(int starLevelId) {
+    return starLevelId - StarLevelHelper::GetStarLevelId(StarLevelHelper::GetStageId(starLevelId), 0);
+}
+
 // A view taken up to `level` owes the stage no view of those levels from the relaunch on. One that only stood as the
 // game quit is still owed: its money is counted as the level is gained, but its boosts, the show of whom it drew and
 // its doubling come only as it is taken.
 void SettleOwed(int stageId, int level) {
+    if (Preferences::GetInt(WalkedThroughKey(stageId)) <= level) Preferences::DeleteKey(WalkedThroughKey(stageId));
     if (Preferences::GetInt(OwedKey(stageId, true)) > level)
         return Preferences::SetInt(OwedKey(stageId, false), level + 1);
     Preferences::DeleteKey(OwedKey(stageId, false));
@@ -253,8 +262,13 @@ void StarLevelUpManager::OpenOwed(int stageId, int reachedLevel) {
         if (const int id = StarLevelHelper::GetStarLevelId(stageId, level);
             std::ranges::find(_gained, id) == _gained.end())
             _gained.push_back(id);
-    if (std::ranges::find(_waitFocus, StarLevelHelper::GetStarLevelId(stageId, last)) == _waitFocus.end())
-        Open(StarLevelHelper::GetStarLevelId(stageId, last));
+    const int lastId = StarLevelHelper::GetStarLevelId(stageId, last);
+    // A level gained since the walk brings a view that nobody has seen yet.
+    if (Preferences::GetInt(WalkedThroughKey(stageId)) != last)
+        Preferences::DeleteKey(WalkedThroughKey(stageId));
+    else if (std::ranges::find(_walkedThrough, lastId) == _walkedThrough.end())
+        _walkedThrough.push_back(lastId);
+    if (std::ranges::find(_waitFocus, lastId) == _waitFocus.end()) Open(lastId);
 }
 
 void StarLevelUpManager::LoadReward(int starLevelId) {
@@ -277,8 +291,7 @@ void StarLevelUpManager::ReleaseReward() {
 }
 
 void StarLevelUpManager::Open(int starLevelId) {
-    const int stageId = StarLevelHelper::GetStageId(starLevelId),
-              level = starLevelId - StarLevelHelper::GetStarLevelId(stageId, 0);
+    const int stageId = StarLevelHelper::GetStageId(starLevelId), level = LevelOf(starLevelId);
     if (!Preferences::HasKey(OwedKey(stageId, false))) {
         int first = level;
         for (const int id : _gained)
@@ -322,6 +335,7 @@ Routine StarLevelUpManager::WaitFocus() {
 void StarLevelUpManager::AnswerTheWalk() {
     if (std::ranges::find(_walkedThrough, _shownId) != _walkedThrough.end()) return Close(false, false);
     _walkedThrough.push_back(_shownId);
+    Preferences::SetInt(WalkedThroughKey(StarLevelHelper::GetStageId(_shownId)), LevelOf(_shownId));
     _waitFocus.push_front(_shownId);
     _shown.reset();
     _shownId = 0;
