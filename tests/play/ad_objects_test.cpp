@@ -695,6 +695,40 @@ TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndWhatItTakesAsTheJewelsChange) {
     EXPECT_EQ(Game().Wallets().Jewel(), JEWELS - TAKES);
 }
 
+// A full machine's "MAX" over the tag of an upgrade's ad spot fades, as over a pad's price, for the tag says what the
+// spot takes: whole, it lay over Copper Kettle's "3" and neither could be read. Once the spot goes, it shows whole.
+TEST_F(AdObjects, AMachinesMaxFadesOverTheTagOfAnAdSpot) {
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    Hud().Popups().AllClose();
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    pad->ChangeADArea();
+    game.Step(2);
+    ASSERT_TRUE(pad->adSpot->gameObject->ActiveInHierarchy());
+    // Further from the spot than the marks that he comes up to, which a label over them fades for.
+    ASSERT_GT(Distance(CurPlayer().transform->Position(), pad->adSpot->transform->Position()),
+              ClearOfThePlayer::MARK_REACH + 1);
+    const Ref<GameObject> sign = game.Find<CoffeeMachine>()->maxObject;
+    sign->SetActive(true);
+    const Ref<HiddenUnderTheHud> words = pad->adSpot->sign->Find("Words")->GetComponent<HiddenUnderTheHud>();
+    const Camera& camera = *Camera::Main();
+    const Vec3 right = camera.transform->Right(), up = camera.transform->Up();
+    const float pixelsPerMetre = Length(Vec2(camera.WorldToScreenPoint(sign->transform->Position() + right)) -
+                                        Vec2(camera.WorldToScreenPoint(sign->transform->Position())));
+    // The sign's middle where the tag's is on the screen.
+    for (int pass = 0; pass < 2; ++pass) {
+        game.RunFor(0.3f);
+        const Rect tag = words->OnScreen(camera), max = OnScreen(sign->GetComponentsInChildren<Canvas>(), {});
+        const Vec2 off = (tag.Center() - max.Center()) / pixelsPerMetre;
+        sign->transform->SetPosition(sign->transform->Position() + right * off.x + up * off.y);
+    }
+    game.RunFor(0.5f);
+    const Ref<ClearOfThePlayer> fade = sign->GetComponent<ClearOfThePlayer>();
+    EXPECT_LT(fade->Alpha(), 0.5f) << "the MAX lies whole over the tag";
+    pad->adObject->SetActive(false);
+    game.RunFor(0.5f);
+    EXPECT_GT(fade->Alpha(), 0.9f) << "the MAX stays faded where the spot has gone";
+}
+
 // What an ad offers on the floor, beside a bag of money, and on the spot beside an upgrade pad would read as a price if
 // its words lay on the floor as a pad's price does: they stand on a tag of their own, which frames them and their icon
 // and is drawn in another colour than the floor that they stand on.

@@ -82,7 +82,7 @@ void AddAdOffer(UpgradePad& pad, int stageId) {
     const Ref<Transform> sign = spot->sign = AddAnchor(parts.root, "Ad");
     // The countdown beside it hides by itself.
     const Ref<Transform> words = AddAnchor(sign, "Words");
-    words->gameObject->AddComponent<HiddenUnderTheHud>();
+    words->gameObject->AddComponent<HiddenUnderTheHud>()->saysAPrice = true;
     const Ref<SpriteRenderer> tag = AddPadIcon(words, "Tag", NamedSprite("Pad/Tile"), AD_TAG_MIDDLE, 1);
     tag->size = AD_TAG_SIZE;
     tag->drawOnTop = true;

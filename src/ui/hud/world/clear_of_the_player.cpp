@@ -77,11 +77,11 @@ bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOv
     // as one with it, touching or not: within its own height.
     const Vec2 margin(label.height);
     const Rect beside = Rect::FromMinMax(label.Min() - margin, label.Max() + margin);
-    // The faces of pads slide along the floor; labels that stand up, as this one, do not.
-    for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera)) {
+    // The faces of pads and the tags of ad spots say prices; other labels that stand up, as this one, do not.
+    for (const auto& [face, saysAPrice] : HiddenUnderTheHud::EachOnScreen(camera)) {
         if (face.width <= 0) continue;
-        if (slides ? (readsWithAPriceBeside ? beside : label).Overlaps(face)
-                   : !fadesOverThePlayer && beside.Overlaps(face))
+        if (saysAPrice ? (readsWithAPriceBeside ? beside : label).Overlaps(face)
+                       : !fadesOverThePlayer && beside.Overlaps(face))
             return true;
     }
     // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX"; over them,

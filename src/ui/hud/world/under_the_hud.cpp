@@ -52,7 +52,7 @@ const std::vector<HiddenUnderTheHud::Seen>& HiddenUnderTheHud::EachOnScreen(cons
     const LabelsOnScreen& labels = PerRun<LabelsOnScreen>();
     return PerRun<EachLabel>().Of(camera, labels.version + labels.movedAside, [&](std::vector<Seen>& boxes) {
         for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
-            boxes.push_back({entry.member->OnScreen(camera), entry.member->slides});
+            boxes.push_back({entry.member->OnScreen(camera), entry.member->slides || entry.member->saysAPrice});
     });
 }
 

@@ -32,6 +32,9 @@ public:
     // Of two that keep apart, neither slides nearer the other than this part of the taller one's height: slid in from
     // the edge, a floor offer's tag came to stand a finger's width from the next, and the two read as one row.
     float keepsApart = 0;
+    // A label that stands up and says what a spot takes, as the tag of an upgrade's ad spot: what stands over it fades
+    // or keeps off it as off a pad's face, for a full machine's "MAX" lay over its "3" and neither could be read.
+    bool saysAPrice = false;
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -44,10 +47,11 @@ public:
     // Where the enabled labels that show lie on the screen: what a player reads over the world, which whatever the
     // HUD lays over the world keeps clear of.
     static const std::vector<Rect>& AllOnScreen(const Camera& camera);
-    // Where each enabled one lies on the screen, as OnScreen gives it, and whether it slides.
+    // Where each enabled one lies on the screen, as OnScreen gives it, and whether it says a price: it slides, as a
+    // pad's face and an offer's tag do, or `saysAPrice`.
     struct Seen {
         Rect box;
-        bool slides;
+        bool saysAPrice;
     };
     static const std::vector<Seen>& EachOnScreen(const Camera& camera);
     // Rises whenever one of them shows, hides or slides, or comes or goes, within a frame: what is worked out from
