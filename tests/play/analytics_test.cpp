@@ -4,6 +4,7 @@
 #include <fstream>
 #include <future>
 
+#include "allocations/allocation_count.h"
 #include "engine/io/json.h"
 #include "features/shop/purchase_layer.h"
 #include "game/stage/stage_switcher.h"
@@ -147,6 +148,22 @@ TEST_F(Analytics, WhatThePlayerDoesIsReportedWithItsFigures) {
     const std::vector<Json> business = Reports("noads", "game");
     ASSERT_EQ(business.size(), 1u);
     EXPECT_EQ(business[0]["item_type"], "inapp");
+}
+
+// One comes with every pickup of money, so once the first has gone, the next allocates nothing on its way to the
+// services, each of which writes its own figures.
+TEST_F(Analytics, ATransactionAfterTheFirstAllocatesNothing) {
+    if (!AreAllocationsCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+    game.Launch(saves::OpenForBusiness().WithMoney(70));
+    Transaction("Money_Pile", ECurrencyItemType::Money, 4, 0, 0, 0);
+    const AllocationsSince again;
+    Transaction("Money_Table", ECurrencyItemType::Money, 14, 0, 0, 0);
+    EXPECT_EQ(again.Count(), 0u);
+    ExpectLast("transaction", {{"transactionSystem", "Money_Table"}, {"moneyGained", 14}, {"offerID", "None"}});
+    const std::vector<Json> texts = Reports("transaction", "in_game");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back()["moneyGained"], "14");
+    EXPECT_EQ(texts.back()["transactionSystem"], "Money_Table");
 }
 
 TEST_F(Analytics, EnteringTheSecondStageSumsUpTheFirstOnce) {

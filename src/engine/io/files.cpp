@@ -61,7 +61,8 @@ private:
         throw fs::filesystem_error(what, _path, error);
     }
 
-    fs::path _path;
+    // Only open within a call that is given the path: a copy would cost each append to a journal its allocations.
+    const fs::path& _path;
     int _descriptor;
 };
 

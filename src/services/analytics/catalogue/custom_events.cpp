@@ -11,6 +11,7 @@
 #include "services/analytics/analytics_sender.h"
 #include "services/analytics/catalogue/guarded_send.h"
 #include "services/analytics/device_installation_info.h"
+#include "services/analytics/params_in_place.h"
 #include "services/analytics/records/count_up.h"
 #include "services/analytics/session_time_tracker.h"
 
@@ -29,7 +30,9 @@ void Send(std::string_view eventName, const AnalyticsParams& params = {}) {
 AnalyticsParam Named(const char* name, NamedEnum auto value) { return {name, EnumName(value)}; }
 
 // What many events carry.
-AnalyticsParam IsRestoredUser() { return Named("is_restored_user", BackupRestoreDetector::State()); }
+constexpr char IS_RESTORED_USER[] = "is_restored_user";
+std::string RestoredState() { return EnumName(BackupRestoreDetector::State()); }
+AnalyticsParam IsRestoredUser() { return {IS_RESTORED_USER, RestoredState()}; }
 AnalyticsParam UserType() { return Named("user_type", BackupRestoreDetector::State()); }
 AnalyticsParam PlayerStage() { return {"playerStage", Game().StageId()}; }
 AnalyticsParam PlayerStarLevel() { return {"playerStarLevel", Game().CurInstanceData().stageStarLevel}; }
@@ -48,6 +51,11 @@ void SendWithPlayer(std::string_view eventName, const AnalyticsParams& own) {
     Send(eventName, params);
 }
 
+// Kept from one transaction to the next, since one comes with every pickup of money.
+struct TransactionParams {
+    AnalyticsParams params;
+};
+
 int CurrencyCode(ECurrencyType type) {
     switch (type) {
         case ECurrencyType::Money:
@@ -65,19 +73,21 @@ int CurrencyCode(ECurrencyType type) {
 void Transaction(std::string_view transactionSystem, ECurrencyItemType currencyType, int moneyGainAmount,
                  int gemGainAmount, int tokenGainAmount, int spentAmount, EOfferId offerId) {
     WalletSet& wallets = Game().Wallets();
-    const AnalyticsParams params{
-        {"currencySpentAmount", spentAmount},
-        {"moneyGained", moneyGainAmount},
-        {"gemGained", gemGainAmount},
-        {"tokenGained", tokenGainAmount},
-        {"moneyBalance", currencyType == ECurrencyItemType::Money_Event ? wallets.EventMoney() : wallets.MainMoney()},
-        {"gemBalance", wallets.Jewel()},
-        {"tokenBalance", wallets.Token()},
-        IsRestoredUser(),
-        Named("currencySpentID", currencyType),
-        Named("itemGainedID", currencyType),
-        Named("offerID", offerId),
-        {"transactionSystem", transactionSystem}};
+    AnalyticsParams& params = PerRun<TransactionParams>().params;
+    ParamsInPlace(params)
+        .Add("currencySpentAmount", spentAmount)
+        .Add("moneyGained", moneyGainAmount)
+        .Add("gemGained", gemGainAmount)
+        .Add("tokenGained", tokenGainAmount)
+        .Add("moneyBalance",
+             currencyType == ECurrencyItemType::Money_Event ? wallets.EventMoney() : wallets.MainMoney())
+        .Add("gemBalance", wallets.Jewel())
+        .Add("tokenBalance", wallets.Token())
+        .Add(IS_RESTORED_USER, RestoredState())
+        .Add("currencySpentID", EnumName(currencyType))
+        .Add("itemGainedID", EnumName(currencyType))
+        .Add("offerID", EnumName(offerId))
+        .Add("transactionSystem", transactionSystem);
     Guarded("[AnalyticsHelper] Transaction event send failed",
             [&] { AnalyticsSender::CustomEvent().Send("transaction", params); });
 }

@@ -4,18 +4,11 @@
 #include "services/analytics/analytics_sender.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/handlers/event_handler.h"
+#include "services/analytics/params_in_place.h"
 
 namespace {
 
 AnalyticsService& Service() { return *Platform::Current().analytics->inGame; }
-
-// The service takes only texts. Of two parameters with one name, the later holds.
-void SendAsText(std::string_view eventName, AnalyticsParams params, const AnalyticsParams& more = {}) {
-    params.insert(params.end(), more.begin(), more.end());
-    for (AnalyticsParam& param : params)
-        param.value = std::visit([](const auto& value) { return ToText(value); }, param.value);
-    Service().Report("event", eventName, params);
-}
 
 AnalyticsParams AdDetails(const AnalyticsAdEvent& ad) {
     if (const RevenuePaidInfo* info = ad.revenue)
@@ -85,6 +78,20 @@ public:
         if (value) params.emplace_back("event_value", ToText(*value));
         SendAsText(path.front(), std::move(params));
     }
+
+private:
+    // The service takes only texts. Of two parameters with one name, the later holds.
+    void SendAsText(std::string_view eventName, const AnalyticsParams& params, const AnalyticsParams& more = {}) {
+        {
+            ParamsInPlace texts(_texts);
+            for (const AnalyticsParams* list : {&params, &more})
+                for (const AnalyticsParam& param : *list) texts.AddAsText(param);
+        }
+        Service().Report("event", eventName, _texts);
+    }
+
+    // The latest event's parameters, kept for the next: one comes with every pickup of money.
+    AnalyticsParams _texts;
 };
 
 }  // namespace

@@ -14,7 +14,12 @@ std::string WorldLabel(const AnalyticsStage& stage, std::string_view style) {
            ToText(*stage.worldId, style);
 }
 
+bool IsFilled(const AnalyticsParam& param) {
+    const auto* text = std::get_if<std::string>(&param.value);
+    return !text || !text->empty();
+}
+
 void AppendFilled(AnalyticsParams& to, const AnalyticsParams& params) {
     for (const AnalyticsParam& param : params)
-        if (const auto* text = std::get_if<std::string>(&param.value); !text || !text->empty()) to.push_back(param);
+        if (IsFilled(param)) to.push_back(param);
 }

@@ -30,7 +30,8 @@ std::unique_ptr<IEventHandler> MakeByteBrewHandler();
 std::string StageLabel(const AnalyticsStage& stage, std::string_view style = {});
 std::string WorldLabel(const AnalyticsStage& stage, std::string_view style = {});
 
-// Adds the parameters whose value is not an empty text.
+// Whether the value is not an empty text, and adds the parameters for which it is not.
+bool IsFilled(const AnalyticsParam& param);
 void AppendFilled(AnalyticsParams& to, const AnalyticsParams& params);
 
 // The framework's trace line, for developer builds and those that keep their debug log.

@@ -4,6 +4,7 @@
 #include "services/analytics/analytics_sender.h"
 #include "services/analytics/handlers/event_handler.h"
 #include "services/analytics/handlers/firebase_helper.h"
+#include "services/analytics/params_in_place.h"
 
 using FirebaseHelper::LogEvent;
 
@@ -65,9 +66,12 @@ public:
     }
 
     void OnCustom(std::string_view eventName, const AnalyticsParams& params) override {
-        AnalyticsParams filled;
-        AppendFilled(filled, params);
-        LogEvent(eventName, std::move(filled));
+        {
+            ParamsInPlace filled(_filled);
+            for (const AnalyticsParam& param : params)
+                if (IsFilled(param)) filled.Add(param);
+        }
+        LogEvent(eventName, _filled);
     }
 
     void OnPayment(const AnalyticsPayment& payment) override {
@@ -82,17 +86,22 @@ public:
 private:
     std::array<std::string, 3> _lastPlace;
     DateTime _startTime;
+    // The latest custom event's parameters.
+    AnalyticsParams _filled;
 };
 
 }  // namespace
 
 std::unique_ptr<IEventHandler> MakeFirebaseHandler() { return std::make_unique<FirebaseHandler>(); }
 
-void FirebaseHelper::LogEvent(std::string_view eventName, AnalyticsParams parameters) {
+void FirebaseHelper::LogEvent(std::string_view eventName, const AnalyticsParams& parameters) {
     if (!App::IsInitedFirebase()) return;
+    AnalyticsService& cloud = *Platform::Current().analytics->cloud;
     const AnalyticsParams& properties = AnalyticsSender::UserProperties();
-    parameters.insert(parameters.end(), properties.begin(), properties.end());
-    Platform::Current().analytics->cloud->Report("event", eventName, parameters);
+    if (properties.empty()) return cloud.Report("event", eventName, parameters);
+    AnalyticsParams all = parameters;
+    all.insert(all.end(), properties.begin(), properties.end());
+    cloud.Report("event", eventName, all);
 }
 
 void FirebaseHelper::RevenuePaid(const RevenuePaidInfo& info) {

@@ -6,7 +6,7 @@
 namespace FirebaseHelper {
 
 // Adds the user properties. Events are dropped until the cloud services are up.
-void LogEvent(std::string_view eventName, AnalyticsParams parameters);
+void LogEvent(std::string_view eventName, const AnalyticsParams& parameters);
 void RevenuePaid(const RevenuePaidInfo& info);
 
 }  // namespace FirebaseHelper
