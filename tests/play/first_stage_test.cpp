@@ -1156,7 +1156,8 @@ TEST_F(FirstStage, ShortOfEveryPadTheGuideLeadsToAnOfficeWhoseLevelTheWalletPays
 
 // Short of every pad, with a guest who has paid waiting at the till for a seat while the tables are dirty, the guide
 // leads to a table rather than say to earn the money, which nothing earns until one is cleared: it said "Short of
-// money: pick up food to sell" while the guest at the till showed the crossed table and both tables were dirty.
+// money: pick up food to sell" while the guest at the till showed the crossed table and both tables were dirty, and
+// "Pick up the money" while the takings lying about would pay an office's level.
 TEST_F(FirstStage, ShortOfEveryPadWithTheQueueHeldUpTheGuideLeadsToATable) {
     ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
     Game().Wallets().SetMoney(1);
@@ -1177,13 +1178,29 @@ TEST_F(FirstStage, ShortOfEveryPadWithTheQueueHeldUpTheGuideLeadsToATable) {
         CurPlayer().RemoveItemReposition();
         Destroy(item->gameObject);
     }
-    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
-        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
-    Game().Wallets().SetMoney(1);
-    game.RunFor(1.5f);
-    EXPECT_TRUE(Guides().AsksToClearATable());
-    EXPECT_TRUE(game.Shows("Clear a table")) << Hud().guideText->label->Text();
-    EXPECT_FALSE(game.Shows("Short of money"));
+    // Takings that would pay a pad come first, since what they buy may be the seat itself.
+    const Ref<MoneyArea> takings = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const int level = CheapestLevelOfTheUpgradeOffice(), price = CheapestPriceOnSale();
+    ASSERT_GT(level, 1);
+    ASSERT_LT(level, price);
+    struct Case {
+        const char* what;
+        int lying;
+        bool leadsToATable;
+    };
+    for (const Case& each : {Case{"nothing lying", 0, true}, Case{"an office's level lying", level - 1, true},
+                             Case{"a pad's price lying", price - 1, false}}) {
+        for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+            for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+        for (int count = 1; takings->Worth() < each.lying; ++count) takings->SetMoneyCount(count);
+        Game().Wallets().SetMoney(1);
+        game.RunFor(1.5f);
+        const std::string what = each.what + (", " + std::to_string(takings->Worth()));
+        EXPECT_EQ(Guides().AsksToClearATable(), each.leadsToATable) << what;
+        EXPECT_EQ(game.Shows("Clear a table"), each.leadsToATable) << what << ": " << Hud().guideText->label->Text();
+        EXPECT_EQ(game.Shows("Pick up the money"), !each.leadsToATable) << what;
+        EXPECT_FALSE(game.Shows("Short of money")) << what;
+    }
 }
 
 // A pile whose money leaves the wallet short of the pad that a step waits to be paid, though not with a level's money

@@ -241,6 +241,17 @@ OfficeLevel CheapestOfficeLevel() {
     return cheapest;
 }
 
+// Whether the wallet with all the money lying about pays a pad on sale that the wallet alone does not.
+bool DoThePilesPayAPad() {
+    const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
+    if (pad == 0 || money >= pad) return false;
+    int lying = 0;
+    for (const Ref<MoneyArea>& pile : Game().Objects().zoneMoneyAreas | std::views::join)
+        if (pile && pile->gameObject->ActiveInHierarchy() && pile->HasMoney())
+            lying = SaturatingAdd(lying, pile->Worth());
+    return SaturatingAdd(money, lying) >= pad;
+}
+
 // A pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest; or, where they
 // would not, the rest of an office's cheapest level: a player who saved for the speed that the upgrade office sold was
 // told nothing of his takings by the till. Of the piles, the one led to already while it still shows, else the nearest
@@ -544,16 +555,17 @@ GuideManager::QueueHint GuideManager::NextIdleHint() {
     // Money is short only of what nothing on sale costs as little as: with 248 shown and a table's upgrade of 240 on
     // sale, the guide said "Short of money" for the packing table of 260.
     if (PlaceThePadToBuy()) return QueueHint::Pad;
-    // Where the piles would pay no pad, nor is it short while an office sells a level that the wallet pays: "Short of
-    // money: pick up food to sell" showed with 41 held and the upgrade office's capacity of 40 on sale.
-    if (!_stepGaveWayToEarning) {
-        const QueueHint money = NextMoneyHint();
-        return money == QueueHint::None && PlaceTheOffice() ? QueueHint::Office : money;
-    }
+    // Money lying about that pays a pad comes next.
+    const QueueHint money = _stepGaveWayToEarning ? QueueHint::None : NextMoneyHint();
+    if (money == QueueHint::Money && DoThePilesPayAPad()) return money;
     // Nothing earns while a guest who has paid waits at the till for a seat: "Short of money: pick up food to sell"
-    // showed while he waited there by two dirty tables. The table comes first, and the bin for its trash (above).
+    // showed while he waited there by two dirty tables, and "Pick up the money" while the takings lying about paid only
+    // an office's level. The table comes first, and the bin for its trash (above).
     if (const QueueHint table = NextTableHint(); table != QueueHint::None) return table;
     if (AreCupsInFlight()) return QueueHint::Table;
+    // Where the piles would pay no pad, nor is it short while an office sells a level that the wallet pays: "Short of
+    // money: pick up food to sell" showed with 41 held and the upgrade office's capacity of 40 on sale.
+    if (!_stepGaveWayToEarning) return money == QueueHint::None && PlaceTheOffice() ? QueueHint::Office : money;
     return PlaceTheOffice() ? QueueHint::Office : NextEarnHint();
 }
 
