@@ -58,6 +58,8 @@ constexpr double LAUNCH_PATIENCE_SECONDS = 60;
 // Of the frames whose allocations are counted against the budget, the share with the most that is left out: those in
 // which something is made for the first time, as a mesh for a new look, which the long run spreads over its frames.
 constexpr double SPIKES = 0.01;
+// A new player's stretch on the first stage, as the guide leads him: see PlayLedByTheGuide.
+constexpr float GUIDED_SECONDS = 2 * MINUTE;
 // What a run returns when it has nothing to measure in this build, which the test of the budget reports as skipped.
 constexpr int SKIPPED = 77;
 
@@ -91,15 +93,17 @@ public:
     explicit FrameLog(GameDriver& game, std::function<void()> between = {})
         : _game(game), _between(std::move(between)) {
         game.beforeFrame = [this] {
+            _firstSamples.push_back(AllocationSamplesTaken());
             _allocationsBefore = AllocationCount();
             CountTowardsSamples(true);
             _start = Clock::now();
         };
         game.afterFrame = [this] {
             const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
-            _allocations.push_back(AllocationCount() - _allocationsBefore);
-            _milliseconds.push_back(milliseconds);
+            const size_t allocations = AllocationCount() - _allocationsBefore;
             CountTowardsSamples(false);
+            _allocations.push_back(allocations);
+            _milliseconds.push_back(milliseconds);
             if (_between) _between();
         };
     }
@@ -128,6 +132,22 @@ public:
         return static_cast<double>(std::accumulate(sorted.begin(), sorted.end(), size_t{0})) /
                static_cast<double>(std::max<size_t>(sorted.size(), 1));
     }
+    // The sampled call stacks of the frames that AllocationsPerFrameLeavingOut(share) counts, each frame's under a line
+    // with its number and its allocations.
+    void PrintCountedSamples(double share) const {
+        std::vector<size_t> frames(_allocations.size());
+        std::iota(frames.begin(), frames.end(), size_t{0});
+        std::ranges::sort(frames, {}, [&](size_t frame) { return std::pair(_allocations[frame], frame); });
+        frames.resize(frames.size() - static_cast<size_t>(share * static_cast<double>(frames.size())));
+        std::ranges::sort(frames);
+        const size_t taken = AllocationSamplesTaken();
+        for (const size_t frame : frames) {
+            const size_t end = frame + 1 < _firstSamples.size() ? _firstSamples[frame + 1] : taken;
+            if (_firstSamples[frame] == end) continue;
+            std::cerr << "frame " << frame << ": " << _allocations[frame] << " allocations\n";
+            for (size_t sample = _firstSamples[frame]; sample < end; ++sample) PrintAllocationSample(sample);
+        }
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -138,6 +158,8 @@ private:
     std::function<void()> _between;
     std::vector<double> _milliseconds;
     std::vector<size_t> _allocations;
+    // The index of each frame's first allocation sample.
+    std::vector<size_t> _firstSamples;
     size_t _allocationsBefore = 0;
     Clock::time_point _start;
 };
@@ -586,6 +608,7 @@ LedByTheGuide PlayLedByTheGuide(float seconds) {
     });
     bot.PlayFor(seconds);
     led.allocations = log.AllocationsPerFrameLeavingOut(SPIKES);
+    log.PrintCountedSamples(SPIKES);
     return led;
 }
 
@@ -601,7 +624,7 @@ int Budget() {
         return SKIPPED;
     }
     constexpr float WARM_UP_SECONDS = 5 * MINUTE, WARM_UP_FRAME = 1 / 5.f, MEASURED_SECONDS = 10;
-    constexpr float DRAWN_SECONDS = 1, STANDING_SECONDS = 1, GUIDED_SECONDS = 2 * MINUTE;
+    constexpr float DRAWN_SECONDS = 1, STANDING_SECONDS = 1;
     constexpr float ARROW_WARM_UP_SECONDS = 30, ARROW_SECONDS = 90;
     constexpr int CROWD = 8;
     constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
@@ -701,6 +724,15 @@ int Budget() {
     Report("budget_crowd_cost_growth", growth);
     check("the cost of each person and car in a larger crowd, against the shipped stage's", growth, MOST_CROWD_GROWTH);
     return met ? 0 : 1;
+}
+
+// The new player's stretch of the budget alone. With BENCH_ALLOCATION_SAMPLES=N in the environment, also prints the
+// call stacks of every Nth allocation of the frames that its figure counts, to find where they come from.
+void Guided() {
+    SampleIfAsked();
+    const LedByTheGuide led = PlayLedByTheGuide(GUIDED_SECONDS);
+    Report("budget_guided_allocations_per_frame", led.allocations);
+    Report("budget_guided_errands", led.errands);
 }
 
 // Leaves a game saved on the busiest stage in the folder, as a player who comes back would have it.
@@ -946,6 +978,8 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
                 arguments.size() > 2 ? std::stof(argument(2)) : 15);
     else if (run == "budget")
         return Budget();
+    else if (run == "guided")
+        Guided();
     else
         throw std::runtime_error("there is no run " + run);
     return 0;

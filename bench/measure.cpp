@@ -70,10 +70,14 @@ void SampleAllocations(size_t every) {
 void CountTowardsSamples(bool counts) { isSampling = counts; }
 
 void PrintAllocationSamples() {
-    for (size_t index = 0; index < sampleCount; ++index) {
-        std::fprintf(stderr, "allocation sample %zu\n", index);
-        backtrace_symbols_fd(samples[index].frames.data(), samples[index].depth, 2);
-    }
+    for (size_t index = 0; index < sampleCount; ++index) PrintAllocationSample(index);
+}
+
+size_t AllocationSamplesTaken() { return sampleCount; }
+
+void PrintAllocationSample(size_t index) {
+    std::fprintf(stderr, "allocation sample %zu\n", index);
+    backtrace_symbols_fd(samples.at(index).frames.data(), samples.at(index).depth, 2);
 }
 
 FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {

@@ -22,6 +22,9 @@ bool CountsAllocations();
 void SampleAllocations(size_t every);
 void CountTowardsSamples(bool counts);
 void PrintAllocationSamples();
+// How many have been taken, and one of them alone, for a run that prints only some frames' samples.
+size_t AllocationSamplesTaken();
+void PrintAllocationSample(size_t index);
 
 // Plays some frames to warm up, then one for each of the benchmark's iterations.
 FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& frame);
