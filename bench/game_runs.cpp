@@ -94,13 +94,13 @@ public:
         : _game(game), _between(std::move(between)) {
         game.beforeFrame = [this] {
             _firstSamples.push_back(AllocationSamplesTaken());
-            _allocationsBefore = AllocationCount();
+            _allocationsBefore = AllocationsOnThisThread();
             CountTowardsSamples(true);
             _start = Clock::now();
         };
         game.afterFrame = [this] {
             const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
-            const size_t allocations = AllocationCount() - _allocationsBefore;
+            const size_t allocations = AllocationsOnThisThread() - _allocationsBefore;
             CountTowardsSamples(false);
             _allocations.push_back(allocations);
             _milliseconds.push_back(milliseconds);
@@ -619,7 +619,7 @@ LedByTheGuide PlayLedByTheGuide(float seconds) {
 // each person and car with a larger crowd. Prints each figure and its limit, and fails when one is broken.
 int Budget() {
     // A sanitizer's allocator leaves nothing to count.
-    if (!CountsAllocations()) {
+    if (!AreAllocationsCounted()) {
         std::cerr << "allocations are not counted in this build\n";
         return SKIPPED;
     }

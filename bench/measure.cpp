@@ -5,14 +5,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
 namespace {
 
 constexpr int WARM_UP_FRAMES = 120;
-
-thread_local size_t allocationCount = 0;
 
 // The call stacks of every so many allocations, while sampling: see SampleAllocations.
 struct Sample {
@@ -25,7 +21,7 @@ size_t sampleCount = 0, sampleEvery = 0;
 thread_local bool isSampling = false, isInSample = false;
 
 void TakeSample() {
-    if (!isSampling || isInSample || sampleEvery == 0 || allocationCount % sampleEvery != 0 ||
+    if (!isSampling || isInSample || sampleEvery == 0 || AllocationsOnThisThread() % sampleEvery != 0 ||
         sampleCount == MOST_SAMPLES)
         return;
     isInSample = true;
@@ -36,35 +32,12 @@ void TakeSample() {
 
 }  // namespace
 
-// A sanitizer brings its own allocator, and then the count stays at nought.
-#if !__has_feature(thread_sanitizer) && !__has_feature(address_sanitizer)
-void* operator new(size_t size) {
-    allocationCount++;
-    TakeSample();
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-#endif
-
-size_t AllocationCount() { return allocationCount; }
-
-bool CountsAllocations() {
-#if !__has_feature(thread_sanitizer) && !__has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-}
-
 void SampleAllocations(size_t every) {
     // The first call loads the unwinder, which allocates.
     void* frame = nullptr;
     backtrace(&frame, 1);
     sampleEvery = every;
+    WatchAllocations(&TakeSample);
 }
 
 void CountTowardsSamples(bool counts) { isSampling = counts; }
@@ -86,9 +59,9 @@ FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& fr
     size_t allocations = 0;
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] const auto iteration : state) {
-        const size_t before = allocationCount;
+        const size_t before = AllocationsOnThisThread();
         frame();
-        allocations += allocationCount - before;
+        allocations += AllocationsOnThisThread() - before;
     }
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const auto frames = static_cast<double>(state.iterations());

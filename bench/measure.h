@@ -5,17 +5,13 @@
 #include <functional>
 
 #include "engine/core/runtime.h"
+#include "support/engine/allocation_count.h"
 
 // What a frame cost, on average.
 struct FrameCost {
     double milliseconds = 0;
     double allocations = 0;  // By operator new, on this thread.
 };
-
-// By operator new, on this thread, since the program started.
-size_t AllocationCount();
-// False where a sanitizer brings its own allocator, and the count stays at nought.
-bool CountsAllocations();
 
 // Records the call stack of every `every`th allocation on this thread while CountTowardsSamples(true) holds, and prints
 // them to the standard error, each as "allocation sample N" and then a line for each frame of the stack.

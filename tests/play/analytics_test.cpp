@@ -4,7 +4,6 @@
 #include <fstream>
 #include <future>
 
-#include "allocations/allocation_count.h"
 #include "engine/io/json.h"
 #include "features/shop/purchase_layer.h"
 #include "game/stage/stage_switcher.h"
@@ -15,6 +14,7 @@
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/device_installation_info.h"
 #include "services/analytics/session_time_tracker.h"
+#include "support/engine/allocation_count.h"
 #include "support/engine/other_threads.h"
 #include "support/play.h"
 #include "support/saves.h"

@@ -1,16 +1,18 @@
-#include "allocations/allocation_count.h"
+#include "support/engine/allocation_count.h"
 
 #include <cstdlib>
 #include <new>
 
 namespace {
 thread_local size_t allocations = 0;
-}
+thread_local AllocationWatch watching = nullptr;
+}  // namespace
 
 // A sanitizer's allocator stays in place, so that it goes on checking.
 #if !__has_feature(thread_sanitizer) && !__has_feature(address_sanitizer)
 void* operator new(size_t size) {
     ++allocations;
+    if (watching) watching();
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -29,3 +31,5 @@ bool AreAllocationsCounted() {
     return false;
 #endif
 }
+
+void WatchAllocations(AllocationWatch watch) { watching = watch; }
