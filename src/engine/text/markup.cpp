@@ -26,6 +26,10 @@ std::string_view Unquoted(std::string_view value) {
 class Parser {
 public:
     Parser(std::string_view markup, float fontSize) : _markup(markup), _fontSize(fontSize) {
+        // No more characters than bytes, nor more styles than tags: the text grows once, however long it is.
+        _result.text.reserve(markup.size());
+        _result.styleAt.reserve(markup.size());
+        _result.styles.reserve(1 + std::ranges::count(markup, '<'));
         _style.size = fontSize;
         _result.styles.push_back(_style);
     }

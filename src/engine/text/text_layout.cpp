@@ -34,9 +34,14 @@ class Lines {
 public:
     Lines(const ShapedText& text, const TextBox& box, float scale)
         : _text(&text), _room(box.size / scale * FIT_TOLERANCE), _spacing(box.lineSpacing) {
+        // Counted first, so that the list grows once.
         const int count = static_cast<int>(text.clusters.size());
+        const float room = box.wrap ? _room.x : TextBox::UNLIMITED;
+        int lines = 0;
+        for (int begin = 0; begin < count; ++lines) begin = EndOfLine(begin, room);
+        _lines.reserve(lines);
         for (int begin = 0; begin < count;) {
-            const int end = EndOfLine(begin, box.wrap ? _room.x : TextBox::UNLIMITED);
+            const int end = EndOfLine(begin, room);
             _lines.push_back(Measure(begin, end));
             begin = end;
         }
@@ -121,7 +126,10 @@ float LargestScaleThatFits(const ShapedText& text, const TextBox& box) {
 // Writes lines into a layout from left to right.
 class Typesetter {
 public:
-    Typesetter(const ShapedText& text, TextLayout& layout) : _text(text), _layout(layout) {}
+    Typesetter(const ShapedText& text, TextLayout& layout) : _text(text), _layout(layout) {
+        _levels.reserve(text.clusters.size());
+        _order.reserve(text.clusters.size());
+    }
 
     void Set(const Line& line, Vec2 start) {
         _pen = start;
@@ -132,12 +140,13 @@ public:
     }
 
 private:
-    std::vector<int32_t> VisualOrder(const Line& line) const {
-        std::vector<UBiDiLevel> levels;
-        for (int i = line.begin; i < line.end; ++i) levels.push_back(_text.clusters[i].level);
-        std::vector<int32_t> order(levels.size());
-        ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
-        return order;
+    // Into lists that every line of the text shares.
+    const std::vector<int32_t>& VisualOrder(const Line& line) {
+        _levels.clear();
+        for (int i = line.begin; i < line.end; ++i) _levels.push_back(_text.clusters[i].level);
+        _order.resize(_levels.size());
+        ubidi_reorderVisual(_levels.data(), static_cast<int32_t>(_levels.size()), _order.data());
+        return _order;
     }
 
     void Set(const TextCluster& cluster) {
@@ -181,6 +190,8 @@ private:
     const ShapedText& _text;
     TextLayout& _layout;
     Vec2 _pen{0, 0};
+    std::vector<UBiDiLevel> _levels;
+    std::vector<int32_t> _order;
 };
 
 }  // namespace
@@ -192,6 +203,8 @@ TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
     layout.overflows = !lines.Fit();
     if (layout.overflows && box.ellipsis) lines.CutShort();
     layout.lineCount = static_cast<int>(lines.All().size());
+    // With an ellipsis at the end of each line, at the most.
+    layout.glyphs.reserve(text.glyphs.size() + lines.All().size());
 
     const float height = lines.Size().y * scale;
     float top = (box.size.y - height) * box.alignment.y + height;

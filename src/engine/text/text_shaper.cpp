@@ -53,7 +53,7 @@ struct TextShaper::Unit {
 struct TextShaper::Job {
     const std::u16string& text;
     const FontAsset& font;
-    std::vector<Unit> units;
+    std::vector<Unit>& units;
     ShapedText result;
 
     int Length() const { return static_cast<int>(text.size()); }
@@ -86,10 +86,14 @@ TextShaper::~TextShaper() {
 }
 
 ShapedText TextShaper::Shape(StyledText styled, const FontAsset& font) {
-    Job job{styled.text, font, std::vector<Unit>(styled.text.size()), {}};
+    _units.assign(styled.text.size(), Unit{});
+    Job job{styled.text, font, _units, {}};
     job.result.styles = std::move(styled.styles);
     job.result.links = std::move(styled.links);
     if (job.text.empty()) return std::move(job.result);
+    // A cluster or a glyph for each character, but for what joins or splits in a few scripts.
+    job.result.clusters.reserve(job.text.size());
+    job.result.glyphs.reserve(job.text.size());
 
     for (int i = 0; i < job.Length(); ++i) job.units[i].style = styled.styleAt[i];
     ChooseFaces(job);

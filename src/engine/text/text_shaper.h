@@ -70,6 +70,8 @@ private:
     void ShapeEllipsis(Job& job);
 
     FontLibrary _fonts;
+    // What is known of each unit of the text being shaped, kept for the next.
+    std::vector<Unit> _units;
     hb_buffer_t* _buffer;
     UBiDi* _bidi;
     std::map<std::string, UBreakIterator*> _lineBreakers;

@@ -4,6 +4,7 @@
 
 #include "engine/text/distance_field.h"
 #include "engine/text/text_picture.h"
+#include "support/engine/allocation_count.h"
 #include "support/engine/engine_test.h"
 
 namespace {
@@ -137,6 +138,24 @@ TEST_F(TextLayoutTest, AnEllipsisEndsTheLastLineThatFits) {
         EXPECT_LE(layout.glyphs.back().origin.x + text.ellipsisAdvance * SIZE, room);
         EXPECT_TRUE(layout.overflows);
     }
+}
+
+// A text is shaped and laid out again at each change of it, as the guide's words and the counters are: a long one, on
+// one line or on several, takes no more allocations than a short one.
+TEST_F(TextLayoutTest, ALongTextAllocatesNoMoreThanAShortOne) {
+    if (!AreAllocationsCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+    const auto allocations = [&](std::string_view markup, TextBox box) {
+        Lay(markup, box);
+        const AllocationsSince again;
+        Lay(markup, box);
+        return again.Count();
+    };
+    std::string words = "Pick up the <b>money</b>";
+    const TextBox line{}, lines{.size = {300, 1000}};
+    const size_t shortOnALine = allocations(words, line), shortOnLines = allocations(words, lines);
+    for (int i = 0; i < 5; ++i) words += " and the <b>food</b>, 1,234";
+    EXPECT_EQ(allocations(words, line), shortOnALine);
+    EXPECT_EQ(allocations(words, lines), shortOnLines);
 }
 
 TEST(DistanceFieldTest, IsHalfOnTheContourAndGrowsInwards) {
