@@ -2758,7 +2758,8 @@ TEST_F(FirstStage, FollowedFromBeyondATableThePointerLeadsToThePadWithoutSwingin
         std::optional<float> before;
         float mostTurn = 0, walked = 0;
         const auto left = [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(target, 0)); };
-        // Where it hides for a moment, he walks on the way that it showed last.
+        // Where it gives way to the arrow over the pad, he walks towards that; where it hides for a moment, on the way
+        // that it showed last.
         Vec2 way{0};
         game.FingerDown(thumb);
         for (; walked < LIMIT && left() >= NEAR; walked += game.frameSeconds) {
@@ -2772,6 +2773,9 @@ TEST_F(FirstStage, FollowedFromBeyondATableThePointerLeadsToThePadWithoutSwingin
                 before = angle;
             } else {
                 before.reset();
+                if (Guides().Arrow()->renderer->IsEnabled())
+                    way = Normalized(Vec2(camera.WorldToScreenPoint(target)) -
+                                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position())));
             }
             game.FingerMove(thumb + way * DRAG);
         }
@@ -2822,8 +2826,9 @@ TEST_F(FirstStage, ThePointerCirclesTheChefWhereverTheViewHoldsHim) {
 // in line: on his way to a pad it lay over the counter's mark, the till's footprints, the machine's, the till itself
 // and the guest before it. Where its every place along its bearing lies over one, it fades while the arrow shows the
 // way too, and what is under it reads through it; without the arrow it leads alone, whole, where it covers least.
+// Beside an arrow turned another way it gives way, so the floor round the marks is tried in steps finer than a stride.
 TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
-    constexpr float AROUND = 2.5f, STEP = 0.5f;
+    constexpr float AROUND = 2.5f, STEP = 0.15f;
     ASSERT_NO_FATAL_FAILURE(LaunchAtTheSecondRoomsPad());
     const Camera& camera = *GameCamera().camera;
     CurPlayer().thisAgent->SetEnabled(false);

@@ -180,15 +180,16 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // station's spot or stack of food ahead; and the arrow and the hint name the step that shows. Testers read "Enough
 // money: step on the pad" with the pad under the top bar and no pointer, followed the pointer out to the pavement from
 // a pad behind a wall, and saw "Put it on the counter" with the tip nearly as near the till's spot; drawn 25 px long
-// beside a crowded counter, the arrow was missed. Where the pointer leads to a target out of sight or round a bend, the
-// arrow does not show as well: on Copper Kettle testers saw two pink arrows at once, one beside the queue and one
-// pointing at the screen's edge.
+// beside a crowded counter, the arrow was missed. Where the pointer leads to a target out of sight, the arrow does not
+// show as well: on Copper Kettle testers saw two pink arrows at once, one beside the queue and one pointing at the
+// screen's edge. A target in sight keeps its arrow wherever it finds a place, however the walk there bends: left to the
+// pointer round the counter's end, the pad below the counter showed none, and the pointer seemed to point away from it.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, MOST_OFF_WHAT_IT_NAMES = 60, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40,
                     POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
-                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f,
-                    POINTER_MARGIN = 5, OVER_A_STATION = 1;
+                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, POINTER_MARGIN = 5,
+                    OVER_A_STATION = 1;
     // More than 45 degrees off the pointer's way is another way: hanging over a target across the screen from the chef,
     // square to the pointer, it was read as a second arrow pointing elsewhere. Where the pointer leads round a pad or a
     // mat on a walk that is otherwise straight, it may stand square to the arrow, though not point back against it.
@@ -198,7 +199,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     game.frameSeconds = 1 / 30.f;
     LaunchNewOn(what.stageId);
     Bot bot(game);
-    int judged = 0, hinted = 0, faded = 0, offTheWalk = 0, twoArrows = 0;
+    int judged = 0, hinted = 0, faded = 0, offTheWalk = 0, twoArrows = 0, leftInSight = 0;
     int overAnotherStation = 0, framesOverAStation = 0;
     std::map<std::string, int> longestOverAStation;
     std::map<std::string, int> counts;
@@ -269,25 +270,22 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                       where + Format(" at {0} of its usual distance", pointer->Reach()));
         }
         // One arrow at a time where the two would show two ways: the pointer alone leads to a target out of sight,
-        // where the arrow beside it pointed into the screen's edge, the banner or a button, and along a walk that
-        // bends, where the arrow turned beside the target pointed at it across a wall. Hanging over it, the arrow
-        // points no way but at it.
-        bool twoWays = false;
-        if (points && arrow->renderer->IsEnabled()) {
-            const Vec2 feet = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position()));
-            const Vec2 chef =
-                Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
-            const bool isOutOfSight =
-                !Rect{0, 0, 1, 1}.Contains(camera.WorldToViewportPoint(arrow->transform->Position())) ||
-                HudClearance::UnderTheHud(target, target);
-            const bool leadsRound = arrow->Roll() != 0 && glm::dot(Normalized(pointer->OnScreen().Center() - chef),
-                                                                   Normalized(target - feet)) < STRAIGHT_ON;
-            if ((twoWays = isOutOfSight || leadsRound) && ++twoArrows * game.frameSeconds > TURNS_WITHIN)
-                fault(std::string("two arrows showed, ") + (isOutOfSight ? "the target out of sight" : "round a bend") +
-                          step,
-                      where);
-        }
+        // where the arrow beside it pointed into the screen's edge, the banner or a button. A target in sight keeps its
+        // arrow along a walk that bends: left to the pointer, the pad below the counter showed none, and the pointer,
+        // leading round the counter's end, seemed to point away from it. Only where the arrow finds no place clear does
+        // the pointer lead alone.
+        bool twoWays = false, leftToThePointer = false;
+        const bool isOutOfSight =
+            !Rect{0, 0, 1, 1}.Contains(camera.WorldToViewportPoint(arrow->transform->Position())) ||
+            HudClearance::UnderTheHud(target, target);
+        if (points && arrow->renderer->IsEnabled() && (twoWays = isOutOfSight) &&
+            ++twoArrows * game.frameSeconds > TURNS_WITHIN)
+            fault("two arrows showed, the target out of sight" + step, where);
         if (!twoWays) twoArrows = 0;
+        if (points && !isOutOfSight && !arrow->renderer->IsEnabled() && !arrow->FindsNoPlace() &&
+            (leftToThePointer = true) && ++leftInSight * game.frameSeconds > TURNS_WITHIN)
+            fault("the arrow left its target in sight to the pointer" + step, where);
+        if (!leftToThePointer) leftInSight = 0;
         // Where the arrow hides and the pointer alone leads, it shows whole but over words a player reads, which read
         // through it: faded over the machine's stock with the arrow hidden by the piles round its target, it was all
         // that led to the money, and read as pointing at the machine.
@@ -420,11 +418,12 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             if (named && arrow->Roll() != 0 && chefsDistance > AT_THE_TARGET &&
                 OffTheRoundIn(*named, tip) > MOST_OFF_WHAT_IT_NAMES)
                 fault("the tip stood over 60 px off what it names" + step, where);
-            // Along a walk that bends the pointer shows the walk, and round a pad or a mat its way round.
-            if (points && !WalkBends(arrow->transform->Position())) {
+            // Along a walk that bends the pointer shows the walk, and round a pad or a mat its way round, beside an
+            // arrow that hangs over the target; beside one turned to point at it from beside, the two point one way.
+            if (points && (!WalkBends(arrow->transform->Position()) || arrow->Roll() != 0)) {
                 const Vec2 chef =
                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
-                const bool isRound = WalkCrossesWhatActs(arrow->transform->Position());
+                const bool isRound = arrow->Roll() == 0 && WalkCrossesWhatActs(arrow->transform->Position());
                 if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) <
                     (isRound ? AGAINST_ROUND : AGAINST))
                     fault(std::string(isRound ? "the arrow pointed against the pointer"

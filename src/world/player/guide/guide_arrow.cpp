@@ -350,9 +350,11 @@ void GuideArrow::LateUpdate() {
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way (`ONE_WAY`), which would show two
     // ways to one target, as hanging over a pad across the screen from the chef, or over the table to clear from below
-    // it. Where the walk there bends, or the target is out of sight, as
-    // a pad under the top bar, only the pointer shows the way: hidden then, it left a hint to buy with nothing to lead
-    // to the pad.
+    // it. Where the target is out of sight, as a pad under the top bar, only the pointer shows the way: hidden then, it
+    // left a hint to buy with nothing to lead to the pad. Along a walk that bends it leads on beside an arrow that
+    // hangs over the target, which points no way but at it; beside one turned to point at the target from beside, it
+    // shows only while the two point one way: leading round the counter's end beside an arrow that pointed down at the
+    // pad, it read as a second arrow pointing at something else.
     // The pointer, turning to a new way, may for a moment point against the arrow too. Nor does it show faded beside
     // the arrow, where it finds no place clear: a faded pointer beside the chef read as a second, ghostly arrow
     // beside the one that named the target.
@@ -361,9 +363,9 @@ void GuideArrow::LateUpdate() {
     const auto against = [&](const std::optional<Vec2>& other) {
         return other && glm::dot(arrowsWay, *other) < ONE_WAY;
     };
-    if (arrow && isInSight &&
-        (_guideArrowUI->IsFaded() ||
-         (!WalkBends() && (_guideArrowUI->OnScreen().Overlaps(*arrow) || against(targetsWay) || against(way)))))
+    const bool bends = WalkBends();
+    const bool twoWays = _guideArrowUI->OnScreen().Overlaps(*arrow) || against(way) || (!bends && against(targetsWay));
+    if (arrow && isInSight && (_guideArrowUI->IsFaded() || ((!bends || _roll != 0) && twoWays)))
         _guideArrowUI->gameObject->SetActive(false);
 }
 
@@ -532,13 +534,12 @@ bool GuideArrow::NeedsPointer() const {
     return !GameCamera().IsFocusing() && !CafeOpening::IsPlaying();
 }
 
-// Beside a target out of sight it pointed into the screen's edge, the banner or a button, and turned beside a target
-// where the walk there bends the two pointed two ways: on Copper Kettle players saw two pink arrows at once, one by the
-// queue and one at the screen's edge. Hanging over a target in sight it points no way but at it: left to the pointer,
-// which led round the counter's end, the table to clear beyond showed no arrow, and the pointer seemed to name the bin.
-bool GuideArrow::LeavesItToThePointer(bool isTurned) const {
-    return NeedsPointer() && (!IsTargetInSight() || (isTurned && WalkBends()));
-}
+// Beside a target out of sight it pointed into the screen's edge, the banner or a button: on Copper Kettle players saw
+// two pink arrows at once, one by the queue and one at the screen's edge. A target in sight keeps its arrow, hanging or
+// turned, wherever the walk there bends: left to the pointer, which led round the counter's end, the table to clear
+// beyond showed no arrow, and the pointer seemed to name the bin; the pad below the counter showed none, and the
+// pointer, leading round the counter's end, seemed to point away from it.
+bool GuideArrow::LeavesItToThePointer() const { return NeedsPointer() && !IsTargetInSight(); }
 
 void GuideArrow::ClearThePlayer() {
     const float drop = DropUnderTheTopBar();
@@ -553,7 +554,7 @@ void GuideArrow::ClearThePlayer() {
         isUnseen ? cleared : BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
     // Over the counters or a button it would seem a part of the HUD, and over what it names it hides it.
     _isHidden = !isOpen;
-    _leavesItToThePointer = LeavesItToThePointer(roll != 0);
+    _leavesItToThePointer = LeavesItToThePointer();
     renderer->SetEnabled(IsDrawn());
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing,

@@ -65,6 +65,8 @@ public:
     Rect OnScreen() const { return OnScreenAt({_lift, _aside, _roll, _size}, false); }
     // The share of its full size that it is drawn at: less beside a target where it fits nowhere at its full size.
     float Size() const { return _size; }
+    // Whether it hides for want of a place clear of the HUD and of what it names, and the pointer alone leads.
+    bool FindsNoPlace() const { return _isHidden; }
     // How many times it has searched the places beside its target, which it does only once something that the search
     // depends on has moved.
     int64_t SearchesBeside() const { return _searchesBeside; }
@@ -73,9 +75,8 @@ public:
 
 private:
     bool NeedsPointer() const;
-    // Whether the pointer alone shows the way, the arrow not drawn: while the pointer shows, to a target out of sight,
-    // or, where the arrow is turned beside its target, along a walk that bends away from the straight way to it.
-    bool LeavesItToThePointer(bool isTurned) const;
+    // Whether the pointer alone shows the way, the arrow not drawn: while the pointer shows, to a target out of sight.
+    bool LeavesItToThePointer() const;
     bool IsDrawn() const { return !_isTransparent && !_isHidden && !_leavesItToThePointer; }
     // The hint's box on the screen, while it shows.
     static std::optional<Rect> HintOnScreen();
