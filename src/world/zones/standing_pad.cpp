@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/player_move.h"
 #include "world/player/screen/joystick.h"
@@ -88,10 +89,15 @@ void StandingPad::ReleasePlayer() {
 
 namespace {
 
+// A chef who has come to a pile for its money heads onto nothing else: a pad beyond it takes him only where it takes
+// one who stands still, facing anywhere. Copper Kettle's drive-through's upgrade, beyond its pile, spent the takings as
+// they flew into his wallet.
 bool TakesHimHeading(const StandingPad& pad, Vec3 heading) {
     const Ref<PadTrigger> trigger = pad.GetComponent<PadTrigger>();
     const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
-    return !trigger || !body || trigger->Takes(body->WorldSolid(), heading);
+    if (!trigger || !body) return true;
+    const Solid solid = body->WorldSolid();
+    return trigger->Takes(solid, StandsAtAPileTaken(solid) ? Vec3(0) : heading);
 }
 
 }  // namespace

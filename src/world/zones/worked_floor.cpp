@@ -7,11 +7,13 @@
 #include "game/stage/stage_object_lists.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/customers/dining/table.h"
+#include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
 #include "world/player/skins/skin_room.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
+#include "world/stations/service/sales_counter.h"
 #include "world/stations/trash_box.h"
 #include "world/zones/camera_side_reach.h"
 #include "world/zones/hr_upgrade_area.h"
@@ -24,6 +26,9 @@ namespace {
 constexpr float STOPS_WITHIN = 1.45f, WALKS_WITHIN = 0.5f, MARKS_APART = 6;
 // How far from a station's mark the floor where he stands at it is looked for.
 constexpr float BESIDE = 1;
+// How far from the middle of a till's pile the body of a chef who stands over it to pick it up may be: the half of its
+// diagonal as it is drawn.
+constexpr float OVER_A_PILE = 0.62f;
 
 class Builder {
 public:
@@ -142,6 +147,14 @@ WorkedFloor WorkedFloor::Now() {
                 if (Stands(*machine) && Stands(*counter))
                     if (const auto way = WayBetween(*machine->machineBoxCollider, *TriggerOf(*counter)))
                         walks.Along(*way);
+    }
+    // From a till to its pile for the takings, and over the pile.
+    for (const Ref<SalesCounter>& seller : FindObjectsOfType<SalesCounter>()) {
+        const Ref<MoneyArea> pile = seller->moneyArea;
+        if (!pile || !pile->boxCollider) continue;
+        if (const auto way = WayBetween(*TriggerOf(*seller), *pile->boxCollider)) walks.Along(*way);
+        const Vec3 at = WithY(pile->transform->Position(), 0);
+        walks.Walk(at, at, OVER_A_PILE);
     }
     // Back to work from an office's mat or the fitting room's, at the nearest till.
     std::vector<const Collider*> mats;

@@ -8,8 +8,9 @@ class Collider;
 
 // Where the chef goes while he only works, among the stations that stand now: where he stops at their marks, the short
 // ways between marks, the guests' lines up to the counters, and his walks from a table to its bin, from the till to a
-// table, from the bin to a machine, from a machine to the counter and from an office's mat back to the till. What he
-// gets by merely standing somewhere, as an ad or jewels spent, lies off it, or working would spend them.
+// table, from the bin to a machine, from a machine to the counter, from an office's mat back to the till and from a
+// till to its pile, over which he stands to pick up the takings. What he gets by merely standing somewhere, as an ad or
+// jewels spent, lies off it, or working would spend them.
 class WorkedFloor {
 public:
     static WorkedFloor Now();

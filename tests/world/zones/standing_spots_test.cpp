@@ -63,6 +63,7 @@
 #include "world/stations/service/counter.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/service/kiosk.h"
+#include "world/stations/service/sales_counter.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/change_type.h"
 #include "world/upgrades/district_area.h"
@@ -1463,6 +1464,8 @@ protected:
         std::string from, to;
         Vec3 a, b;
         float aside = 0;
+        // He stands at a pile that he has come to, heading onto no pad beyond it.
+        bool atAPile = false;
     };
 
     static void Add(std::vector<Walked>& walks, const std::string& from, const std::string& to,
@@ -1638,6 +1641,7 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
             onSale, [&](const Walked& walk) { return walk.aside > 0 && InTheLine(walk.a, walk.b, pad); });
         const auto on = inLine != onSale.end() ? inLine : std::ranges::find_if(onSale, [&](const Walked& walk) {
             const Solid walked = Walk(walk.a, walk.b, walk.aside);
+            if (walk.atAPile) return TakesHeading(pad, walked, Vec3(0));
             return walk.aside == 0 &&
                    (TakesHeading(pad, walked, walk.b - walk.a) || TakesHeading(pad, walked, walk.a - walk.b));
         });
@@ -1684,6 +1688,24 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
                     office && ToInt(office->zone) == zone)
                     Add(padWays, nameOf(*mat), nameOf(*counter), WayBetween(*mat, till));
         }
+    // From a till to its pile, where a player who has sold goes for the takings, and the pile itself, where he stops
+    // with his body anywhere over it: Copper Kettle's drive-through's upgrade lay there, took all that he held as he
+    // stepped over to the pile, and then the takings as they reached his wallet.
+    const Vec3 pileHalf = Vec3(MoneyArea::COLUMNS * MONEY_SIZE.x, 0, MoneyArea::ROWS * MONEY_SIZE.z) / 2.f;
+    for (const Ref<SalesCounter>& seller : FindObjectsOfType<SalesCounter>(true)) {
+        const Ref<MoneyArea> pile = seller->moneyArea;
+        if (!pile) continue;
+        Add(padWays, nameOf(*seller), "its pile", WayBetween(*seller->GetComponent<Collider>(), *pile->boxCollider));
+        std::vector<Vec3> corners;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+            corners.push_back(
+                WithY(pile->transform->TransformPoint(pileHalf * pile->drawnScale * Vec3(corner.x, 0, corner.y)), 0));
+        const size_t round = padWays.size();
+        Add(padWays, "the pile of " + nameOf(*seller), "round it",
+            std::vector{corners[0], corners[1], corners[2], corners[3], corners[0], corners[2]});
+        Add(padWays, "the pile of " + nameOf(*seller), "across it", std::vector{corners[1], corners[3]});
+        for (size_t i = round; i < padWays.size(); ++i) padWays[i].atAPile = true;
+    }
     const std::vector<Footprint> plan = FloorPlanOf(file);
     for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
         const Ref<Transform> place = PlaceOf(pad->transform, file);
@@ -1970,6 +1992,43 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
         ASSERT_NEAR(short_, each.ringShort, STOPS_WITHIN) << "the ring stopped elsewhere";
         EXPECT_EQ(game.Money() < each.money, each.pays) << "with the ring " << short_ << " m short of it";
     }
+}
+
+// A chef who walks up to a pile for its money stops there for the pile, though a pad lies beyond it, its rim behind his
+// body, where he would have paid had he walked up to the pad: he keeps the pile's money, and the pad takes nothing
+// until he stands on it. Copper Kettle's drive-through's upgrade lay beyond its pile and spent the takings as they flew
+// to him, and then the money that he had brought.
+TEST_F(Play, AChefWhoStopsAtAPileKeepsItsMoneyFromThePadBeyondIt) {
+    constexpr int MONEY = 100, PILE = 25;
+    constexpr float RING_SHORT = 0.3f, RUN_UP = 2.5f;
+    game.Launch(saves::FirstTableOnOffer().WithMoney(MONEY));
+    DISManager::Stop();
+    AwaitCalm();
+    const Ref<PayArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+    const Ref<SpriteRenderer> tile = TileOf(pad);
+    ASSERT_TRUE(tile);
+    const Vec3 towards = -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0));
+    const Vec3 stop =
+        WithY(tile->transform->Position(), 0) + towards * (DrawnRimOut(*tile, towards) + FEET_RING_RADIUS + RING_SHORT);
+    game.WalkTo(stop + towards * RUN_UP);
+    const auto piles = Game().curStage->gameObject->GetComponentsInChildren<MoneyArea>(true);
+    const auto loose = std::ranges::find_if(
+        piles, [](const Ref<MoneyArea>& one) { return one->transform->Parent() == Game().curStage->transform; });
+    ASSERT_NE(loose, piles.end());
+    const Ref<MoneyArea> pile = *loose;
+    pile->transform->SetPosition(stop + towards * FEET_RING_RADIUS);
+    pile->SetMoneyCount(PILE);
+    const int worth = pile->Worth(), owed = pad->RemainingMoneyCost();
+    ASSERT_GT(worth, 0);
+    game.WalkTo(stop);
+    game.RunFor(2);
+    EXPECT_EQ(game.Money(), MONEY + worth);
+    EXPECT_EQ(pad->RemainingMoneyCost(), owed);
+
+    // On the pad he pays.
+    game.WalkTo(WithY(tile->transform->Position(), 0));
+    game.RunFor(2);
+    EXPECT_LT(pad->RemainingMoneyCost(), owed);
 }
 
 // A chef who stops short of a pad with its rim behind his body, heading onto it, pays; but once he steers on, heading

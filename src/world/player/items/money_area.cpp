@@ -1,5 +1,7 @@
 #include "world/player/items/money_area.h"
 
+#include <optional>
+
 #include "app/haptics/taptic.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -60,7 +62,18 @@ Vec3 GridPosition(const Item& piece, int index, float scale) {
            scale;
 }
 
+// The reach of the pile that the player last came to while it held money.
+struct PileTaken {
+    std::optional<Solid> reach;
+};
+
 }  // namespace
+
+bool StandsAtAPileTaken(const Solid& body) {
+    std::optional<Solid>& reach = PerRun<PileTaken>().reach;
+    if (reach && !reach->Touches(body)) reach.reset();
+    return reach.has_value();
+}
 
 void MoneyArea::Awake() {
     Area::Awake();
@@ -221,6 +234,7 @@ Routine MoneyArea::TriggerEnter() {
     // walks across it would otherwise meet a sale under way as often as not, and leave with nothing.
     co_await WaitWhile([] { return !CanReact(); });
     _isActiveTrigger = true;
+    if (HasMoney() || _isAddMoney) PerRun<PileTaken>().reach = boxCollider->WorldSolid();
     if (Guides().Complete(GuideStep::PickUp_Money)) AnalyticsHelper::PickMoney();
     if (HasMoney()) {
         _firstAdd = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/solid.h"
 #include "world/zones/area.h"
 
 class BoxCollider;
@@ -87,3 +88,7 @@ private:
     int _shownWorth = -1;
     double _lastFlightTime = -1;
 };
+
+// Whether the player, whose body is `body`, still stands where he came to pick up a pile that held money: within the
+// reach from which it flew to him. He stopped there for the pile, not for a pad beyond it that his body hides.
+bool StandsAtAPileTaken(const Solid& body);
