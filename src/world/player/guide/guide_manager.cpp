@@ -140,6 +140,13 @@ constexpr double CAR_WAITED_LONG_SECONDS = 30;
 constexpr double OUT_OF_FOOD_LONG_SECONDS = 60;
 // How many times in a frame the guide looks again at what it shows after it has shown a step anew.
 constexpr int LOOKS_A_FRAME = 3;
+// Within this many metres of where an errand leads, he stands at it; a place that moves less is the same errand, as a
+// pile that more money drops onto.
+constexpr float AT_THE_ERRAND = 2.5f, SAME_ERRAND_PLACE = 0.5f;
+// He walks towards an errand while he is this much nearer to it than he was a moment ago, between one and two of these
+// looks at his walk: round a counter on his way, he is nearer again soon after.
+constexpr float NEARER = 0.2f;
+constexpr double WALK_LOOK_SECONDS = 0.5;
 
 // The pad on sale to the player that asks for the least money, and what it asks; none while nothing is on sale.
 bool IsOnSale(const PayArea& pad) {
@@ -501,6 +508,7 @@ GuideManager::QueueHint GuideManager::NextTableHint() {
     if (!table) return QueueHint::None;
     _ledToATableAt = Time::Now();
     _queueZone = zone;
+    _tableLedTo = table;
     records.tableToClear.transform->SetPosition(table->transform->Position() * Vec3(1, 0, 1));
     // The hint then asks him to put the food down first, and the arrow shows where: on the counter, or in the bin while
     // the counter is full.
@@ -749,10 +757,10 @@ GuideManager::QueueHint GuideManager::NextMoneyHint() {
     return QueueHint::Money;
 }
 
-const Guide* GuideManager::QueueHintGuide() const {
-    if (_queueHint == QueueHint::None || !Game().curStage || !Game().curStage->stageGuide) return nullptr;
+const Guide* GuideManager::GuideOf(QueueHint hint) const {
+    if (hint == QueueHint::None || !Game().curStage || !Game().curStage->stageGuide) return nullptr;
     const StageGuide& records = *Game().curStage->stageGuide;
-    switch (_queueHint) {
+    switch (hint) {
         case QueueHint::Table: return &records.tableToClear;
         case QueueHint::Counter: return &records.counterForTheFood;
         case QueueHint::Bin:
@@ -798,10 +806,110 @@ void GuideManager::ShowQueueHint(QueueHint hint) {
 }
 
 void GuideManager::Update() {
+    FollowTheWalk();
     // What a step shows may give way at once to what stands before it, as the bin for trash in hand or the money on
     // the floor: looked at again in the same frame, it never shows for a single frame, which players saw as a flicker
     // between the two.
     for (int look = 0; look < LOOKS_A_FRAME && LookAgain(); ++look) {
+    }
+}
+
+void GuideManager::FollowTheWalk() {
+    if (_queueHint == QueueHint::None || !Game().curPlayer) {
+        _offLatelyAt = -1;
+        return;
+    }
+    const float off = Distance(CurPlayer().transform->Position() * Vec3(1, 0, 1), _queueHintPlace * Vec3(1, 0, 1));
+    // A new errand: he has not yet set out on it.
+    if (_offLatelyAt < 0 || Distance(_errandPlace, _queueHintPlace) >= SAME_ERRAND_PLACE) {
+        _errandPlace = _queueHintPlace;
+        _offAWhileAgo = _offLately = off;
+        _offLatelyAt = Time::Now();
+    } else if (Time::Now() - _offLatelyAt >= WALK_LOOK_SECONDS) {
+        _offAWhileAgo = std::exchange(_offLately, off);
+        _offLatelyAt = Time::Now();
+    }
+}
+
+bool GuideManager::IsCarryingOut() const {
+    if (_queueHint == QueueHint::None || _offLatelyAt < 0 || !Game().curPlayer) return false;
+    const float off = Distance(CurPlayer().transform->Position() * Vec3(1, 0, 1), _queueHintPlace * Vec3(1, 0, 1));
+    return off <= AT_THE_ERRAND || _offAWhileAgo - off >= NEARER;
+}
+
+GuideManager::LedTo GuideManager::Led() const {
+    return {_padToBuy, _pileToPickUp, _tableLedTo, _queueZone, _ledToATableAt, _machineForTheFood};
+}
+
+template <typename Next>
+GuideManager::QueueHint GuideManager::KeepToTheErrand(const Next& next) {
+    const LedTo led = Led();
+    const QueueHint chosen = next();
+    if (_queueHint == QueueHint::None) return chosen;
+    const Guide* step = GuideOf(chosen);
+    const bool isTheSame =
+        chosen == _queueHint && step && step->transform &&
+        Distance(step->transform->Position() * Vec3(1, 0, 1), _queueHintPlace * Vec3(1, 0, 1)) < SAME_ERRAND_PLACE;
+    if (isTheSame || !IsCarryingOut() || !CanStillBeDone(_queueHint, led)) return chosen;
+    _padToBuy = led.pad;
+    _pileToPickUp = led.pile;
+    _tableLedTo = led.table;
+    _queueZone = led.tableZone;
+    _ledToATableAt = led.tableSince;
+    _machineForTheFood = led.machine;
+    if (const Guide* held = GuideOf(_queueHint); held && held->transform) held->transform->SetPosition(_queueHintPlace);
+    return _queueHint;
+}
+
+bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
+    const Player& player = CurPlayer();
+    const int money = Game().Wallets().SpendableMoney();
+    const bool holdsTrash = HoldsTrash(player), isEmptyHanded = player.getItems.empty();
+    const bool holdsFood = !isEmptyHanded && !holdsTrash;
+    const std::vector<Ref<PackageTable>>& tables = Game().Objects().zonePackageTables[0];
+    const Ref<PackageTable> packing = tables.empty() ? Ref<PackageTable>() : tables.front();
+    const bool hasPacking = packing && packing->gameObject->ActiveInHierarchy();
+    switch (hint) {
+        case QueueHint::Pad:
+            return led.pad && IsOnSale(*led.pad) && led.pad->RemainingMoneyCost() > 0 &&
+                   led.pad->RemainingMoneyCost() <= money;
+        // Nor once the wallet pays what the money was for, as with a tip picked up in passing: as the money hint's
+        // last look found, which another pile may have stood for. Weighed anew between two looks, the hint went to
+        // that pile for a moment before it went.
+        case QueueHint::Money: {
+            const int pad = CheapestPadOnSale().second;
+            return led.pile && led.pile->gameObject->ActiveInHierarchy() && led.pile->HasMoney() && _pileToPickUp &&
+                   !(pad > 0 && money >= pad);
+        }
+        case QueueHint::Table: {
+            const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon.at(led.tableZone);
+            const Ref<Table>& table = led.table;
+            return table && table->gameObject->ActiveInHierarchy() && table->garbage && !table->customerSleep &&
+                   !table->workerTarget && !table->cleanerTarget && !table->workerCleanEnter && waiting &&
+                   waiting->gameObject->ActiveInHierarchy() && !holdsTrash && ChoreSpot::PlayerCanTakeCups();
+        }
+        case QueueHint::Machine: {
+            const std::vector<StageGuide::MachineForTheFood>& machines =
+                Game().curStage->stageGuide->machinesForTheFood;
+            return isEmptyHanded && led.machine < std::ssize(machines) && machines[led.machine].machine &&
+                   machines[led.machine].machine->gameObject->ActiveInHierarchy();
+        }
+        case QueueHint::Counter:
+        case QueueHint::Stock: return holdsFood && CounterTakesTheCarriedFood();
+        case QueueHint::StockTheWindow:
+        case QueueHint::FillThePackingTable:
+        case QueueHint::FoodToBin: return holdsFood;
+        case QueueHint::Bin: return holdsTrash;
+        case QueueHint::PickUpBoxes: return isEmptyHanded && hasPacking && !packing->storageItems.empty();
+        // Done once a box is packed: the boxes come next.
+        case QueueHint::Pack:
+            return isEmptyHanded && hasPacking && packing->storageItems.empty() && packing->FoodShortOfABox() == 0;
+        case QueueHint::Office: {
+            const OfficeLevel level = CheapestOfficeLevel();
+            return level.spot && money >= level.price &&
+                   Distance(MarkOf(*level.spot), _queueHintPlace * Vec3(1, 0, 1)) < SAME_ERRAND_PLACE;
+        }
+        default: return false;
     }
 }
 
@@ -811,13 +919,13 @@ bool GuideManager::LookAgain() {
         if (!isReady) return false;
         const bool isOnFirstSteps = IsOnFirstSteps();
         ShowFirstStep(isOnFirstSteps ? NextFirstStep() : std::nullopt);
-        if (!isOnFirstSteps) ShowQueueHint(NextQueueHint());
+        if (!isOnFirstSteps) ShowQueueHint(KeepToTheErrand([this] { return NextQueueHint(); }));
         return false;
     }
     // Once the first stage's guide is over, as on a later stage.
     if (!CurrentGuide()) {
         _isWaitingForOffer = false;
-        if (isReady) ShowQueueHint(NextQueueHint());
+        if (isReady) ShowQueueHint(KeepToTheErrand([this] { return NextQueueHint(); }));
         return false;
     }
     // A pad's step is watched by its pad; the lesson's steps and the pick-ups, here.
@@ -873,7 +981,8 @@ bool GuideManager::LookAgain() {
     }
     if (!_isWaitingForOffer) {
         // A step that waits for the money to pay its pad.
-        if (isReady && !_isShown && guideIndex >= ToInt(GuideStep::Create_Table2)) ShowQueueHint(NextIdleHint());
+        if (isReady && !_isShown && guideIndex >= ToInt(GuideStep::Create_Table2))
+            ShowQueueHint(KeepToTheErrand([this] { return NextIdleHint(); }));
         return false;
     }
     const Guide* step = CurrentGuide();
@@ -885,7 +994,7 @@ bool GuideManager::LookAgain() {
     } else if (!_leadIn && isReady && guideIndex >= ToInt(GuideStep::Create_Table2)) {
         // Nothing shows while the step waits for its pad; what else is on sale may still wait for money on the floor,
         // and trash in hand for the bin.
-        ShowQueueHint(NextIdleHint());
+        ShowQueueHint(KeepToTheErrand([this] { return NextIdleHint(); }));
     }
     return false;
 }

@@ -166,7 +166,34 @@ private:
     template <typename Wanted>
     bool PlaceTheMachineFor(const Wanted& isWanted);
     void ShowQueueHint(QueueHint hint);
-    const Guide* QueueHintGuide() const;
+    const Guide* QueueHintGuide() const { return GuideOf(_queueHint); }
+    // The record that shows for that hint; null for none.
+    const Guide* GuideOf(QueueHint hint) const;
+
+    // What each kind of hint was last led to, which choosing the next hint may move on.
+    struct LedTo {
+        Ref<PayArea> pad;
+        Ref<MoneyArea> pile;
+        Ref<Table> table;
+        int tableZone = 0;
+        std::optional<double> tableSince;
+        int machine = 0;
+    };
+    LedTo Led() const;
+    // The hint that `next` chooses, unless the player carries out the errand that shows and it can still be done:
+    // then that errand, led to as before. Chosen anew at every look, the hint went from the pile beside him to the
+    // drive-through's counter, and from the pad a step ahead of him to a dirty table.
+    template <typename Next>
+    QueueHint KeepToTheErrand(const Next& next);
+    // Whether what the hint asks can still be done where it was led to: the pad still takes what the wallet holds, the
+    // pile still lies and the wallet still pays no pad, the table is still dirty, nobody has set out to clear it, a
+    // guest still waits for a seat and his hands can take its cups, the machine's food still goes into his empty
+    // hands, and what he carries still goes where he was sent with it.
+    bool CanStillBeDone(QueueHint hint, const LedTo& led) const;
+    // Follows, frame by frame, how near the player has come to where the errand that shows leads.
+    void FollowTheWalk();
+    // He walks towards it, or stands at it.
+    bool IsCarryingOut() const;
 
     Ref<GuideArrow> _guideArrow;
     // The current step was asked to show while its pad was off the floor, or while a lead-in showed in its place.
@@ -192,6 +219,13 @@ private:
     QueueHint _queueHint = QueueHint::None;
     // Where the arrow stood for the queue, which moves on with the next table.
     Vec3 _queueHintPlace{0};
+    // Where the errand that his walk is followed for leads, and how far from it he stood at the last two looks at his
+    // walk, the later of them at that time.
+    Vec3 _errandPlace{0};
+    float _offAWhileAgo = 0, _offLately = 0;
+    double _offLatelyAt = -1;
+    // The table that the hint last led to for the queue.
+    Ref<Table> _tableLedTo;
     // When he was last led to a table for the queue, while he has not yet thrown its trash away; and its zone.
     std::optional<double> _ledToATableAt;
     int _queueZone = 0;

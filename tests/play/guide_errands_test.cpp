@@ -1,0 +1,167 @@
+// What the guide leads to while the player carries it out: it keeps to it until it is done or cannot be.
+#include <deque>
+#include <iostream>
+
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "support/bot/bot.h"
+#include "support/play.h"
+#include "world/customers/dining/table.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/guide/stage_guide.h"
+#include "world/player/items/money_area.h"
+#include "world/player/player.h"
+#include "world/zones/camera_side_reach.h"
+#include "world/zones/pay_area.h"
+
+namespace {
+
+constexpr int COPPER_KETTLE = 6, GOLDEN_CROWN = 9;
+
+// What the guide's words and arrow lead to, and where.
+struct Errand {
+    std::string step;
+    Vec3 at{0};
+
+    // Whether the guide chose it of itself, rather than as a step of the first stage's lessons, which the stations
+    // move on as he does what it asks.
+    bool isChosen = false;
+    // The least that the wallet has held since it showed. Once it holds more, as from a tip picked up in passing, what
+    // the money was for may be paid.
+    int money = 0;
+
+    static Errand Shown() {
+        const Guide* guide = Guides().ShownGuide();
+        if (!guide || !guide->transform) return {};
+        const StageGuide& records = *Game().curStage->stageGuide;
+        const auto isIn = [&](const std::vector<Guide>& steps) {
+            return !steps.empty() && guide >= &steps.front() && guide <= &steps.back();
+        };
+        return {guide->textID, guide->transform->Position() * Vec3(1, 0, 1),
+                !isIn(records.guide) && !isIn(records.firstSteps), Game().Wallets().SpendableMoney()};
+    }
+    // The same record moved a step along, as onto the next pile of a heap, is the same errand.
+    bool Is(const Errand& other) const { return step == other.step && Distance(at, other.at) < 1; }
+};
+
+float FromTheChef(Vec3 place) { return Distance(CurPlayer().transform->Position() * Vec3(1, 0, 1), place); }
+
+// Whether what the errand asks for can still be done there, as the player sees it: the pad still takes what he holds,
+// the pile still lies while the wallet pays for no pad and has not grown, his hands are still free for the food or
+// the table's cups, the table is still dirty. Errands that are not weighed
+// here count as done.
+bool StillStands(const Errand& errand) {
+    constexpr float THERE = 0.5f;
+    const int money = Game().Wallets().SpendableMoney();
+    if (errand.step == "Pay_Pad")
+        return std::ranges::any_of(FindObjectsOfType<PayArea>(), [&](const Ref<PayArea>& pad) {
+            return Bot::IsOnSale(*pad) && pad->RemainingMoneyCost() > 0 && pad->RemainingMoneyCost() <= money &&
+                   Distance(ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1), errand.at) < THERE;
+        });
+    if (errand.step == "PickUp_Money")
+        return money <= errand.money &&
+               !std::ranges::any_of(FindObjectsOfType<PayArea>(),
+                                    [&](const Ref<PayArea>& pad) {
+                                        return Bot::IsOnSale(*pad) && pad->RemainingMoneyCost() > 0 &&
+                                               pad->RemainingMoneyCost() <= money;
+                                    }) &&
+               std::ranges::any_of(FindObjectsOfType<MoneyArea>(), [&](const Ref<MoneyArea>& pile) {
+                   return pile->gameObject->ActiveInHierarchy() && pile->HasMoney() &&
+                          Distance(pile->transform->Position() * Vec3(1, 0, 1), errand.at) < THERE;
+               });
+    if (errand.step == "PickUp_Coffee") return CurPlayer().getItems.empty();
+    if (errand.step == "Clean_Table_For_Queue")
+        return CurPlayer().getItems.empty() &&
+               std::ranges::any_of(FindObjectsOfType<Table>(), [&](const Ref<Table>& table) {
+                   return table->gameObject->ActiveInHierarchy() && table->garbage && !table->workerTarget &&
+                          !table->cleanerTarget &&
+                          Distance(table->transform->Position() * Vec3(1, 0, 1), errand.at) < THERE;
+               });
+    return false;
+}
+
+// Watches what the guide leads to frame by frame, and counts where it led elsewhere while the chef walked towards what
+// it had led to, or stood at it, and that could still be done.
+class ErrandWatch {
+public:
+    // At 30 frames a second.
+    static constexpr int WALK_FRAMES = 15;
+    static constexpr float AT_IT = 2.5f, TOWARDS = 0.3f;
+    static constexpr double BACK_SECONDS = 10;
+
+    void AfterFrame() {
+        if (!Singletons::guideManager() || !Singletons::gameManager() || !Game().curPlayer) return;
+        const Errand now = Errand::Shown();
+        if (!now.Is(_errand)) {
+            if (!_errand.step.empty()) {
+                ++changes;
+                if (_errand.isChosen && IsCarriedOut() && StillStands(_errand))
+                    dropped.push_back(Format("{0} s: {1} -> {2}{4}, {3} m off", Time::Now(), _errand.step, now.step,
+                                             FromTheChef(_errand.at), now.isChosen ? "" : " (a step)"));
+            }
+            if (_before.Is(now) && Time::Now() - _beforeUntil <= BACK_SECONDS) ++returns;
+            _before = std::exchange(_errand, now);
+            _beforeUntil = Time::Now();
+            _off.clear();
+        }
+        if (_errand.step.empty()) return;
+        _errand.money = std::min(_errand.money, Game().Wallets().SpendableMoney());
+        _off.push_back(FromTheChef(_errand.at));
+        if (std::ssize(_off) > WALK_FRAMES) _off.pop_front();
+    }
+
+    // Changes of errand in all, and those back to the errand that showed before, within a few seconds.
+    int changes = 0, returns = 0;
+    std::vector<std::string> dropped;
+
+private:
+    bool IsCarriedOut() const {
+        return !_off.empty() && (_off.back() <= AT_IT || _off.front() - _off.back() >= TOWARDS);
+    }
+
+    Errand _errand, _before;
+    double _beforeUntil = 0;
+    // How far the chef stood from what it leads to in the last frames.
+    std::deque<float> _off;
+};
+
+struct Stretch {
+    const char* name;
+    int stageId;
+};
+
+void PrintTo(const Stretch& what, std::ostream* out) { *out << what.name; }
+
+class ErrandsInPlay : public Play, public testing::WithParamInterface<Stretch> {};
+
+// A new player who does what the guide asks and rests a few seconds after each errand is never led elsewhere while he
+// walks to what it asked, or stands at it, as long as that can still be done. On Copper Kettle testers saw "Pick up the
+// money" become "Put it on the drive-through's counter" beside the pile, and "Enough money" become "Clear a table" a
+// step from the pad, fifteen times in twenty minutes.
+TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
+    constexpr float SECONDS = 600, REST_SECONDS = 3;
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    LaunchNewOn(GetParam().stageId);
+    Bot bot(game);
+    bot.clearsTablesUnasked = bot.collectsPilesUnasked = bot.sellsToTheEnd = false;
+    bot.savesForTheNearest = true;
+    ErrandWatch watch;
+    game.afterFrame = [&] { watch.AfterFrame(); };
+    while (bot.Seconds() < SECONDS) {
+        bot.Act();
+        bot.LeaveScreens();
+        game.RunFor(REST_SECONDS);
+    }
+    game.afterFrame = {};
+    std::cout << GetParam().name << ": " << watch.changes << " changes of errand in " << SECONDS << " s, "
+              << watch.returns << " of them back to the one before, " << watch.dropped.size() << " while carried out\n";
+    EXPECT_THAT(watch.dropped, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ErrandsInPlay,
+                         testing::Values(Stretch{"FirstStage", 0}, Stretch{"CopperKettle", COPPER_KETTLE},
+                                         Stretch{"GoldenCrown", GOLDEN_CROWN}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
