@@ -58,8 +58,9 @@ Routine FloorOffer::TriggerEnter(bool awaitsAStep) {
     MatStep::Answered(gameObject->Name());
 }
 
-void FloorOffer::PlaceLabel() {
-    const bool isTurned = GameCamera().GetRotationY() == _turnedYaw;
-    TR_BoostInfoText->SetLocalPosition(isTurned ? TURNED_OFFSET_POSITION : ROTATION_45_OFFSET_POSITION);
-    TR_BoostInfoText->SetEulerAngles(GameCamera().GetRotation());
+void FloorOffer::PlaceLabel() { PlaceLabelFor(GameCamera().GetRotationY(), GameCamera().GetRotation()); }
+
+void FloorOffer::PlaceLabelFor(int cameraYaw, Vec3 cameraAngles) {
+    TR_BoostInfoText->SetLocalPosition(cameraYaw == _turnedYaw ? TURNED_OFFSET_POSITION : ROTATION_45_OFFSET_POSITION);
+    TR_BoostInfoText->SetEulerAngles(cameraAngles);
 }

@@ -32,6 +32,8 @@ public:
     // Lays its label out for the camera as it stands, as it is when it shows: where a hidden one's would lie is asked
     // before it shows.
     void PlaceLabel();
+    // The same for a camera turned `cameraYaw` degrees about the vertical, to `cameraAngles` in the world.
+    void PlaceLabelFor(int cameraYaw, Vec3 cameraAngles);
     void PlayTween() { _disappearTween.Resume(); }
 
     void Awake() override;

@@ -33,6 +33,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "features/boosts/floor_offer.h"
 #include "features/boosts/money_boost_area.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/session/wallet_set.h"
@@ -389,6 +390,23 @@ std::vector<Vec3> PointsOver(const TextLabel& label, int across) {
     return points;
 }
 
+// What the file puts down on the stage: in its rooms, on the plots that open and on its streets. What grows in the
+// country, and on land for sale, keeps its own distance; a door's frame is part of its wall.
+std::vector<Ref<MeshRenderer>> PropsOn(const Transform& stage) {
+    const auto isProp = [](const MeshRenderer& renderer) {
+        const Ref<Transform> holder = renderer.transform->Parent();
+        const Ref<Transform> above = holder ? holder->Parent() : nullptr;
+        const bool onTheStage = holder->Name() == "Landmarks" || (above && above->Name() == "Opened") ||
+                                (above && above->Name() == "Scenery" && holder->Name() != "Ground" &&
+                                 !holder->Name().ends_with(" for sale"));
+        return FindProp(renderer.Name()) && renderer.Name() != "Entrance" && onTheStage;
+    };
+    std::vector<Ref<MeshRenderer>> props;
+    for (const auto& renderer : stage.gameObject->GetComponentsInChildren<MeshRenderer>(true))
+        if (isProp(*renderer)) props.push_back(renderer);
+    return props;
+}
+
 // Nothing that stands on the floor beside a pad hides it from the camera, where the player reads its icon and price
 // and sees where to stand: no prop, as a potted plant hid a corner of the first stage's counter pad and parasols, the
 // piano, shelves, hedges and signs others, and no money pile at the tallest that it is drawn, where the till's pile on
@@ -409,19 +427,7 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
         // The pads' faces stand upright on the screen, as under the camera.
         for (const auto& face : stage->gameObject->GetComponentsInChildren<PadFace>(true))
             face->transform->SetEulerAngles({90, CameraYaw(file->stageId), 0});
-        // What the file puts down on the stage: in its rooms, on the plots that open and on its streets. What grows
-        // in the country, and on land for sale, keeps its own distance; a door's frame is part of its wall.
-        const auto isProp = [](const MeshRenderer& renderer) {
-            const Ref<Transform> holder = renderer.transform->Parent();
-            const Ref<Transform> above = holder ? holder->Parent() : nullptr;
-            const bool onTheStage = holder->Name() == "Landmarks" || (above && above->Name() == "Opened") ||
-                                    (above && above->Name() == "Scenery" && holder->Name() != "Ground" &&
-                                     !holder->Name().ends_with(" for sale"));
-            return FindProp(renderer.Name()) && renderer.Name() != "Entrance" && onTheStage;
-        };
-        std::vector<Ref<MeshRenderer>> props;
-        for (const auto& renderer : stage->gameObject->GetComponentsInChildren<MeshRenderer>(true))
-            if (isProp(*renderer)) props.push_back(renderer);
+        const std::vector<Ref<MeshRenderer>> props = PropsOn(*stage);
         const std::vector<Ref<MoneyArea>> piles = stage->gameObject->GetComponentsInChildren<MoneyArea>(true);
         const auto isBeside = [&](const MoneyArea& money, const PayArea& pad) {
             const Ref<Transform> holder = money.transform->Parent();
@@ -464,6 +470,44 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
         Destroy(built.stage->gameObject);
     }
     EXPECT_GT(pads, 100);
+}
+
+// No slender prop that stands up, as a street lamp, a sign's post or a torch does, lies behind or before the tag of an
+// ad's offer on the floor: the tag is drawn over everything, and a lamp's post that rose from under it read as run
+// through it, on Copper Kettle's pavement twice. Lower things lie under it as the floor does, and broad ones, as a
+// hedge or a fountain, behind it as a wall does.
+TEST_F(StandingSpots, NoPropStandsThroughTheTagOfAnOfferOnTheFloor) {
+    constexpr int ACROSS = 5;
+    // In metres: the height from which a prop stands up over the tag, which floats about a metre over the floor.
+    constexpr float STANDS_UP = 1.5f;
+    int tags = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        const Ref<Transform> stage = built.stage->transform;
+        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
+        std::vector<Ref<MeshRenderer>> props = PropsOn(*stage);
+        std::erase_if(props, [](const Ref<MeshRenderer>& prop) {
+            const Bounds bounds = prop->WorldBounds();
+            return !FindProp(prop->Name())->slender || bounds.max.y - bounds.min.y < STANDS_UP;
+        });
+        for (const auto& offer : stage->gameObject->GetComponentsInChildren<FloorOffer>(true)) {
+            const float yaw = CameraYaw(file->stageId);
+            offer->PlaceLabelFor(RoundToInt(yaw), {MyCamera::PITCH, yaw, 0});
+            const Ref<Transform> tag = offer->TR_BoostInfoText->Find("Tag");
+            ASSERT_TRUE(tag) << offer->gameObject->Path();
+            std::set<std::string> through;
+            for (const Vec3& point : PointsOver(*tag->GetComponent<SpriteRenderer>(), 0.05f, ACROSS))
+                for (const auto& prop : props)
+                    if (MeshHides(*prop, point, towardsCamera) || MeshHides(*prop, point, -towardsCamera))
+                        through.insert(prop->Name() + " at " + Text(prop->transform->Position()));
+            for (const std::string& prop : through)
+                ADD_FAILURE() << file->fileName << ": the " << prop << " stands through the tag of "
+                              << offer->gameObject->Path() << " at " << Text(offer->transform->Position());
+            ++tags;
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(tags, 40);
 }
 
 // How far from `from` along the floor, going `way`, the pad's trigger lets go of a player who heads along `heading`, or
