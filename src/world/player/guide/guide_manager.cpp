@@ -939,17 +939,20 @@ bool GuideManager::LookAgain() {
         // short of gives way to the money on the floor that would pay for it, and comes back once the wallet pays for
         // something or the piles are picked up.
         // Where no pile would pay it, it gives way to what earns the money, until the wallet pays it or a pile would.
+        // Either way, not while he carries out what shows in its place and that can still be done.
+        const auto isKeptTo = [this] { return IsCarryingOut() && CanStillBeDone(_queueHint, Led()); };
         if (_stepGaveWayToMoney) {
-            if (NextMoneyHint() != QueueHint::Money) return Active(), true;
+            if (NextMoneyHint() != QueueHint::Money && !isKeptTo()) return Active(), true;
         } else if (_stepGaveWayToAPad) {
             // Or once what keeps the step from being done shows in its place, as the bin for trash in hand.
-            if (!PlaceThePadToBuy() || DetourOf(GuideStep(guideIndex))) return Active(), true;
+            if ((!PlaceThePadToBuy() && !isKeptTo()) || DetourOf(GuideStep(guideIndex))) return Active(), true;
         } else if (_stepGaveWayToEarning) {
             // Or once another pad that the guide leads to is within the wallet's reach.
             const Guide* step = CurrentGuide();
             const Guide* led = step && LeadInOf(*step) ? LeadInOf(*step) : step;
-            if (!IsShortOf(_padToEarnFor) || NextMoneyHint() == QueueHint::Money ||
-                (led && led->offer && IsWaiting(*led->offer) && !IsShortOf(PadOf(*led))))
+            if ((!IsShortOf(_padToEarnFor) || NextMoneyHint() == QueueHint::Money ||
+                 (led && led->offer && IsWaiting(*led->offer) && !IsShortOf(PadOf(*led)))) &&
+                !isKeptTo())
                 return Active(), true;
         } else if (const Guide* shown = _leadIn                           ? _leadIn
                                         : _isShown && !_isWaitingForOffer ? CurrentGuide()
