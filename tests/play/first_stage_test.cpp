@@ -1850,6 +1850,40 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     }
 }
 
+// A short hint is judged by its words, not by the box that a longer one fills: a guest who stands beside "Pick up the
+// money", within its box but clear of its words, neither moves it nor fades it. Judged by its box, it lay faded over
+// the till, the cashier and the queue with room for its words beside them.
+TEST_F(FirstStage, TheHintIsJudgedByItsWordsNotItsBox) {
+    // Beyond its words as its pulse swells them, in pixels.
+    constexpr float GAP = 8, PULSE = 1.1f;
+    const Rect high = OpenWithTheHintHigh();
+    const Camera& camera = *GameCamera().camera;
+    const Rect words = Hud().guideText->WordsOnScreen();
+    ASSERT_LT(words.width, high.width * 0.8f) << Hud().guideText->label->Text();
+    ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
+    const Ref<Customer> guest = FindObjectOfType<Customer>();
+    guest->navAgent->SetEnabled(false);
+    guest->movement->SetEnabled(false);
+    // Beside its words' end, at their height.
+    GameCamera().SetEnabled(false);
+    for (int pass = 0; pass < 2; ++pass) {
+        const Rect drawn = DrawnOnScreen(camera, *guest->gameObject);
+        const Vec2 wanted{words.Center().x + words.width * PULSE / 2 + GAP + drawn.width / 2, words.Center().y};
+        const float height = guest->transform->Position().y;
+        const Ray to = camera.ScreenPointToRay(wanted), from = camera.ScreenPointToRay(drawn.Center());
+        guest->transform->SetPosition(guest->transform->Position() + to.At((height - to.origin.y) / to.direction.y) -
+                                      from.At((height - from.origin.y) / from.direction.y));
+        game.Step();
+    }
+    game.RunFor(1);
+    GameCamera().SetEnabled(true);
+    const Rect beside = DrawnOnScreen(camera, *guest->gameObject);
+    ASSERT_TRUE(beside.Overlaps(high) && !beside.Overlaps(Hud().guideText->WordsOnScreen()));
+    EXPECT_NEAR(HintBox().Center().y, high.Center().y, 1);
+    EXPECT_NEAR(HintBox().Center().x, high.Center().x, 1);
+    EXPECT_EQ(Hud().guideText->label->color.a, 1) << "faded over the guest beside its words";
+}
+
 // Where each of its usual places covers something, the hint lies over a mark on the floor, or on open floor elsewhere,
 // rather than over what is read: a guest's order or a pad's icon and price that lie under both high places, with a
 // pad's tile under both low ones.

@@ -474,7 +474,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 now.insert(kind);
             }
         }
-        const Rect text = UiOnScreen(*RectOf(*hint));
+        const Rect text = Hud().guideText->WordsOnScreen();
         if (underAButton(text)) {
             const std::string kind = "the hint lay over the HUD's buttons" + step;
             if (before.contains(kind)) fault(kind, where);

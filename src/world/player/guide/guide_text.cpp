@@ -316,7 +316,7 @@ void GuideText::LateUpdate() {
     const Ref<RectTransform> rect = RectOf(*this);
     if (!camera || !rect->ParentRect()) return;
     if (_fullWidth <= 0) {
-        _fullWidth = rect->Size().x, _leastHeight = rect->Size().y;
+        _fullWidth = _wordsWidth = rect->Size().x, _leastHeight = rect->Size().y;
         _home = Vec2(rect->AnchoredPosition().x, highY);
     }
     FitTheWords();
@@ -365,9 +365,11 @@ void GuideText::LateUpdate() {
     const float room = rect->ParentRect()->Size().x - 2 * MARGIN / pixels;
     const float aside = glm::min(glm::max(0.f, room - _fullWidth * PULSE_SCALE) / 2, _fullWidth / 2);
     const auto acrossAt = [&](int across) { return ACROSS[across] * aside; };
+    // Each place is judged by where its words stand, across their widest line: a short line, as "Pick up the money",
+    // judged by its whole box, lay over the till beside a place where its words covered nothing.
     const auto boxAround = [&](Vec2 at, float grow) {
         const Vec2 middle = centre + (at - here) * pixels;
-        const Vec2 half = Vec2(_fullWidth, tall) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
+        const Vec2 half = Vec2(_wordsWidth, tall) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
         return Rect::FromMinMax(middle - half, middle + half);
     };
     const auto placeAt = [&](int place, int across) { return Vec2(_home.x + acrossAt(across), places.at(place)); };
@@ -531,34 +533,46 @@ bool GuideText::Settled(const Camera& camera) {
 
 bool GuideText::HasMoved() const { return _fullWidth > 0 && Distance(RectOf(*this)->AnchoredPosition(), _home) > 0.5f; }
 
+Rect GuideText::WordsOnScreen() const {
+    const Ref<RectTransform> rect = RectOf(*this);
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
+    const Vec2 centre = (box.low + box.high) / 2.0f;
+    const float share = rect->Size().x > 0 ? glm::min(1.f, _wordsWidth / rect->Size().x) : 1;
+    const Vec2 half = Vec2((box.high.x - box.low.x) * share, box.high.y - box.low.y) / 2.0f;
+    return Rect::FromMinMax(centre - half, centre + half);
+}
+
 void GuideText::FitTheWords() {
     // Fitted again whenever its words are written anew: a change of language writes them in their place, with no new
     // step, and fitted to the English the French ran onto a fourth line and shrank.
     if (std::exchange(_fittedWrite, label->WriteCount()) == label->WriteCount()) return;
     const Ref<RectTransform> rect = RectOf(*this);
-    if (const float tall = HeightOfTheWords(rect->Size().x); std::abs(rect->Size().y - tall) > 0.5f)
-        rect->SetSize(AXIS_Y, tall);
+    const Fitted fitted = MeasureTheWords(rect->Size().x);
+    if (std::abs(rect->Size().y - fitted.height) > 0.5f) rect->SetSize(AXIS_Y, fitted.height);
+    _wordsWidth = fitted.width;
 }
 
-float GuideText::HeightOfTheWords(float width) {
-    // Words far shorter than two lines, each character at most half as wide as the words are tall (a character of the
-    // scripts that draw them wider takes two bytes or more), fit its least height without being measured.
-    if (float(label->Text().size()) * label->FontSize() * CHARACTER_WIDTH < width * SHORT_LINES) return _leastHeight;
-    // The rest are measured once for each text, its figures aside, as long as it is, at its width, and remembered:
-    // measured for each text, as a price that counts down as he pays, they made the guide's frames allocate a seventh
-    // more. The words themselves count, as a step's words in another language take other lines.
+GuideText::Fitted GuideText::MeasureTheWords(float width) {
+    // Measured once for each text, its figures aside, as long as it is, at its width, and remembered: measured for
+    // each text, as a price that counts down as he pays, they made the guide's frames allocate a seventh more. The
+    // words themselves count, as a step's words in another language take other lines.
     uint64_t key = 14695981039346656037u;
     const auto mix = [&key](uint64_t value) { key = (key ^ value) * 1099511628211u; };
     for (const unsigned char c : label->Text())
         if (c < '0' || c > '9') mix(c);
     mix(label->Text().size());
     mix(std::bit_cast<uint32_t>(width));
-    if (const auto known = std::ranges::find(_heights, key, &FittedHeight::key); known != _heights.end())
-        return known->height;
-    const float tall = glm::max(_leastHeight, label->PreferredHeight());
-    _heights.at(_nextHeight) = {key, tall};
-    _nextHeight = (_nextHeight + 1) % std::ssize(_heights);
-    return tall;
+    if (const auto known = std::ranges::find(_fitted, key, &Fitted::key); known != _fitted.end()) return *known;
+    // Words far shorter than two lines, each character at most half as wide as the words are tall (a character of the
+    // scripts that draw them wider takes two bytes or more), fit its least height without being measured on their
+    // lines.
+    const bool isShort = float(label->Text().size()) * label->FontSize() * CHARACTER_WIDTH < width * SHORT_LINES;
+    const Fitted fitted{key, isShort ? _leastHeight : glm::max(_leastHeight, label->PreferredHeight()),
+                        glm::min(width, label->PreferredWidth())};
+    _fitted.at(_nextFitted) = fitted;
+    _nextFitted = (_nextFitted + 1) % std::ssize(_fitted);
+    return fitted;
 }
 
 void GuideText::Places(std::vector<float>& places) const {

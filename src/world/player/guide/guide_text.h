@@ -19,7 +19,8 @@ class TextLabel;
 // screen, or low above where the thumb steers. It leaves at once where it would lie over the arrow, what the arrow
 // points at, the player, the HUD's buttons, or the joystick and the hand below it; once the view has settled, also
 // where its words lie over the balloons, signs, pads' faces, stations, stacks of food, guests, tables, piles or tills
-// that show, but never for the marks on the floor. It never narrows, and is as tall as its words at their full size.
+// that show, but never for the marks on the floor; each place is judged by where its words stand, not by the box that
+// longer words would fill. It never narrows, and is as tall as its words at their full size.
 // While what the player carries keeps him from doing the step, or a station that he stands at takes or gives nothing
 // for what he carries, it says so instead, on any stage. It waits unseen while a popup, panel or tutorial stands over
 // the world.
@@ -42,6 +43,8 @@ public:
     std::string_view StepId() const { return _stepId; }
     // It stands anywhere but high, in the middle.
     bool HasMoved() const;
+    // Where its words stand on the screen, in pixels: across their widest line, as tall as its box.
+    Rect WordsOnScreen() const;
     // The station whose trigger this is refuses what the player carries: says why, guide or none, until he leaves it
     // or what he carries changes. Nothing for empty hands.
     void ExplainRefusalAt(const Ref<Collider>& trigger);
@@ -65,27 +68,29 @@ private:
     // As tall as its words at their full size, however many lines they take: in a box of two lines, a third one
     // shrank them, or ran out of the box into what lay below.
     void FitTheWords();
-    // How tall its words stand at their full size at that width, in units of the layout.
-    float HeightOfTheWords(float width);
+    // How tall its words stand at their full size at that width, and how wide their widest line, in units of the
+    // layout.
+    struct Fitted {
+        uint64_t key = 0;
+        float height = 0, width = 0;
+    };
+    Fitted MeasureTheWords(float width);
     // Whether the view has stood still for a moment.
     bool Settled(const Camera& camera);
 
     Tween _pulse;
     // In units of the layout, as it was built: its width, its least height and where it stands high in the middle.
     float _fullWidth = 0, _leastHeight = 0;
+    // How wide its words' widest line stands, in units of the layout.
+    float _wordsWidth = 0;
     Vec2 _home{0};
     Vec3 _viewWas{0};
     float _settledFor = 0;
     // The label's count of writes when its words were last fitted.
     std::optional<uint32_t> _fittedWrite;
-    // The heights that it took for the texts that it showed, by their words but the figures, their length and its
-    // width.
-    struct FittedHeight {
-        uint64_t key = 0;
-        float height = 0;
-    };
-    std::array<FittedHeight, 48> _heights{};
-    int _nextHeight = 0;
+    // How its words stood in the texts that it showed, by their words but the figures, their length and its width.
+    std::array<Fitted, 48> _fitted{};
+    int _nextFitted = 0;
     // Where the joystick last showed, on a screen of that size.
     std::optional<Rect> _lastStick;
     Vec2 _stickScreen{0};
