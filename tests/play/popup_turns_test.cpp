@@ -75,6 +75,7 @@
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/widgets/custome_currency_effector.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -1761,6 +1762,45 @@ TEST_F(Play, ALevelsViewWalkedThroughBeforeAQuitComesBackOnceInAll) {
     walkThrough();
     EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "walked through twice, it came a third time";
     EXPECT_EQ(Game().Wallets().SpendableMoney(), Game().Wallets().Money()) << "its money was not claimed";
+}
+
+// A level's money that its view held out of the counter as the game quit is still held after the relaunch, and joins
+// the counter at the view's claim: the player saw it come, in the counter and in its notes' flight. Held no more, it
+// was in the counter at the launch, and the claim after it, a walk's or a press's, showed nothing coming.
+TEST_F(Play, ALevelsMoneyHeldAsTheGameQuitComesAtTheClaimAfterTheRelaunch) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    DISManager::Stop();
+    const float turn = 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
+    const auto held = [] { return Game().Wallets().Money() - Game().Wallets().SpendableMoney(); };
+    RaiseALevel();
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn));
+    game.RunFor(1);
+    InputFeed::KeyDown(Key::Right);
+    game.RunFor(0.3f);
+    InputFeed::KeyUp(Key::Right);
+    game.RunFor(1);
+    ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
+    const int reward = held();
+    ASSERT_GT(reward, 0) << "put aside, its money was in the counter";
+    game.Relaunch();
+    game.Step(2);
+    EXPECT_EQ(held(), reward) << "the relaunch put its money in the counter";
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "put aside by the walk, it was lost";
+    EXPECT_EQ(held(), reward);
+    game.RunFor(1);
+    const Purse before = PurseNow();
+    InputFeed::KeyDown(Key::Right);
+    game.RunFor(0.3f);
+    InputFeed::KeyUp(Key::Right);
+    game.Step(2);
+    ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
+    const Purse after = PurseNow();
+    EXPECT_EQ(held(), 0);
+    EXPECT_GE(after.spendable, before.spendable + reward) << "its claim showed nothing coming";
+    EXPECT_NE(after.moneyShown, before.moneyShown);
+    EXPECT_TRUE(std::ranges::any_of(Hud().moneyEffector->Particles(), [](const Ref<CurrencyParticle>& note) {
+        return note->isUsed;
+    })) << "its notes did not fly to the counter";
 }
 
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a

@@ -219,7 +219,7 @@ void Set(bool isStageChange) {
         RefreshBar(*record, {}, false);
         Stars().levelUps.ReleaseReward();
         LoadReward(record->stageId, record->stageStarLevel);
-        Stars().levelUps.OpenOwed(record->stageId, record->stageStarLevel);
+        Stars().levelUps.OpenOwed(record->stageId, record->stageStarLevel, !isStageChange);
         if (!Stars().isSetAfterRestore) Game().RestartRoutine("SetAfterRestore", SetAfterRestoreWhenReady());
     });
 }

@@ -229,14 +229,22 @@ void StarLevelUpManager::Reward(int starLevelId, Callback<std::vector<int>> comp
     const StarLevelInfo* row = RequireRow(starLevelId);
     if (!row) return;
     _gained.push_back(starLevelId);
-    const Currencies payment = PaymentOf(*row);
-    CurrencyReward(payment);
-    for (const auto& [type, value] : payment)
-        if ((type == ECurrencyType::Money || type == ECurrencyType::Money_Event) && value > 0)
-            _unclaimed.push_back({starLevelId, Game().CurMoneyIndex(), value});
+    CurrencyReward(PaymentOf(*row));
+    HoldMoneyOf(starLevelId);
     if (!DrawsStaff()) return;
     if (std::vector<int> drawn = TakeItemReward(*row); !drawn.empty())
         _drawn.emplace_back(starLevelId, std::move(drawn));
+}
+
+// The wallet holds the level's money from the moment it is gained, the counter only from its view's claim: a view owed
+// at a relaunch held nothing, so its money was in the counter as the game started and its claim, by a press or a walk,
+// showed nothing coming.
+void StarLevelUpManager::HoldMoneyOf(int starLevelId) {
+    const StarLevelInfo* row = FindRow(starLevelId);
+    if (!row) return;
+    for (const auto& [type, value] : PaymentOf(*row))
+        if ((type == ECurrencyType::Money || type == ECurrencyType::Money_Event) && value > 0)
+            _unclaimed.push_back({starLevelId, Game().CurMoneyIndex(), value});
 }
 
 // Only what a view that is shown or waits will claim: a level gained without one is counted at once.
@@ -251,7 +259,7 @@ int StarLevelUpManager::UnclaimedMoney(int moneyIndex) const {
     return held;
 }
 
-void StarLevelUpManager::OpenOwed(int stageId, int reachedLevel) {
+void StarLevelUpManager::OpenOwed(int stageId, int reachedLevel, bool holdsItsMoney) {
     if (!Preferences::HasKey(OwedKey(stageId, true))) return;
     const int last = std::min(Preferences::GetInt(OwedKey(stageId, true)), reachedLevel);
     if (last < 1) {
@@ -260,8 +268,10 @@ void StarLevelUpManager::OpenOwed(int stageId, int reachedLevel) {
     }
     for (int level = std::max(1, Preferences::GetInt(OwedKey(stageId, false))); level <= last; ++level)
         if (const int id = StarLevelHelper::GetStarLevelId(stageId, level);
-            std::ranges::find(_gained, id) == _gained.end())
+            std::ranges::find(_gained, id) == _gained.end()) {
             _gained.push_back(id);
+            if (holdsItsMoney) HoldMoneyOf(id);
+        }
     const int lastId = StarLevelHelper::GetStarLevelId(stageId, last);
     // A level gained since the walk brings a view that nobody has seen yet.
     if (Preferences::GetInt(WalkedThroughKey(stageId)) != last)

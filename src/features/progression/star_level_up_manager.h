@@ -22,8 +22,9 @@ public:
     // that has not shown when the game quits is owed at the stage's next set-up (`OpenOwed`).
     void Open(int starLevelId);
     // Queues the view that the stage's levels up to `reachedLevel` were owed when the game last left it, with what
-    // they brought.
-    void OpenOwed(int stageId, int reachedLevel);
+    // they brought. `holdsItsMoney` as the game starts: their money has not been in the counters since; a stage left
+    // gave it to them.
+    void OpenOwed(int stageId, int reachedLevel, bool holdsItsMoney);
     bool IsOpenView() const { return _shown.has_value(); }
     // What levels have paid into that wallet and their views have not yet shown coming.
     int UnclaimedMoney(int moneyIndex) const;
@@ -35,6 +36,8 @@ public:
     void ReleaseReward();
 
 private:
+    // Keeps the money that the level paid out of the counters until a view claims it.
+    void HoldMoneyOf(int starLevelId);
     Routine WaitFocus();
     void Show(int starLevelId);
     void CreateView();
