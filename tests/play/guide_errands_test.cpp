@@ -88,6 +88,8 @@ public:
     static constexpr int WALK_FRAMES = 15;
     static constexpr float AT_IT = 2.5f, TOWARDS = 0.3f;
     static constexpr double BACK_SECONDS = 10;
+    // Further than he stands at an errand, and a step more.
+    static constexpr float AWAY = 3.5f;
 
     void AfterFrame() {
         if (!Singletons::guideManager() || !Singletons::gameManager() || !Game().curPlayer) return;
@@ -99,12 +101,15 @@ public:
                     dropped.push_back(Format("{0} s: {1} -> {2}{4}, {3} m off", Time::Now(), _errand.step, now.step,
                                              FromTheChef(_errand.at), now.isChosen ? "" : " (a step)"));
             }
-            if (_before.Is(now) && Time::Now() - _beforeUntil <= BACK_SECONDS) ++returns;
+            if (_before.Is(now) && Time::Now() - _errandSince <= BACK_SECONDS) ++returns;
             _before = std::exchange(_errand, now);
-            _beforeUntil = Time::Now();
+            _errandSince = Time::Now();
             _off.clear();
         }
         if (_errand.step.empty()) return;
+        if (_errand.isChosen && _errand.step == "Wait_Packaging" && FromTheChef(_errand.at) > AWAY &&
+            std::exchange(_toldToStayAwaySince, _errandSince) != _errandSince)
+            toldToStayAway.push_back(Format("{0} s, {1} m off", Time::Now(), FromTheChef(_errand.at)));
         _errand.money = std::min(_errand.money, Game().Wallets().SpendableMoney());
         _off.push_back(FromTheChef(_errand.at));
         if (std::ssize(_off) > WALK_FRAMES) _off.pop_front();
@@ -113,6 +118,8 @@ public:
     // Changes of errand in all, and those back to the errand that showed before, within a few seconds.
     int changes = 0, returns = 0;
     std::vector<std::string> dropped;
+    // Where he was told to stay until the box was packed while he stood away from the packing table.
+    std::vector<std::string> toldToStayAway;
 
 private:
     bool IsCarriedOut() const {
@@ -120,7 +127,8 @@ private:
     }
 
     Errand _errand, _before;
-    double _beforeUntil = 0;
+    // When the errand that shows first showed.
+    double _errandSince = 0, _toldToStayAwaySince = -1;
     // How far the chef stood from what it leads to in the last frames.
     std::deque<float> _off;
 };
@@ -137,7 +145,8 @@ class ErrandsInPlay : public Play, public testing::WithParamInterface<Stretch> {
 // A new player who does what the guide asks and rests a few seconds after each errand is never led elsewhere while he
 // walks to what it asked, or stands at it, as long as that can still be done. On Copper Kettle testers saw "Pick up the
 // money" become "Put it on the drive-through's counter" beside the pile, and "Enough money" become "Clear a table" a
-// step from the pad, fifteen times in twenty minutes.
+// step from the pad, fifteen times in twenty minutes. Nor is he told to stay until the box is packed but where he
+// stands at the packing table: told so across the room, testers stayed where they were.
 TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
     constexpr float SECONDS = 600, REST_SECONDS = 3;
     game.screenSize = {540, 960};
@@ -157,6 +166,7 @@ TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
     std::cout << GetParam().name << ": " << watch.changes << " changes of errand in " << SECONDS << " s, "
               << watch.returns << " of them back to the one before, " << watch.dropped.size() << " while carried out\n";
     EXPECT_THAT(watch.dropped, testing::IsEmpty());
+    EXPECT_THAT(watch.toldToStayAway, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ErrandsInPlay,

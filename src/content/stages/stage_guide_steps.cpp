@@ -196,4 +196,5 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built, int stageId) {
     guide.boxesToPickUp = spotOf(GuideStep::PickUp_Package);
     guide.packingTableToFill = spotOf(GuideStep::Put_It_PackageTable);
     guide.packingToWaitFor = spotOf(GuideStep::Wait_Packaging);
+    guide.packingToGoTo = {guide.packingToWaitFor.transform, "Go_Packaging"};
 }

@@ -737,7 +737,10 @@ GuideManager::QueueHint GuideManager::NextBoxHint(double waited) {
     if (!table->storageItems.empty()) return shows(records.boxesToPickUp, QueueHint::PickUpBoxes);
     if (table->FoodShortOfABox() == 0) {
         const bool packsItself = table->workerObject && table->workerObject->ActiveSelf();
-        return packsItself ? QueueHint::None : shows(records.packingToWaitFor, QueueHint::Pack);
+        // Told to stay until the box was packed, a player across the room stayed where he was.
+        if (packsItself) return QueueHint::None;
+        return table->isPlayerPackageWait ? shows(records.packingToWaitFor, QueueHint::Pack)
+                                          : shows(records.packingToGoTo, QueueHint::GoToPack);
     }
     return PlaceTheMachineFor(isItsFood) ? QueueHint::Machine : QueueHint::None;
 }
@@ -781,6 +784,7 @@ const Guide* GuideManager::GuideOf(QueueHint hint) const {
         case QueueHint::PickUpBoxes: return &records.boxesToPickUp;
         case QueueHint::FillThePackingTable: return &records.packingTableToFill;
         case QueueHint::Pack: return &records.packingToWaitFor;
+        case QueueHint::GoToPack: return &records.packingToGoTo;
         default: return &records.moneyToPickUp;
     }
 }
@@ -901,9 +905,11 @@ bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
         case QueueHint::FoodToBin: return holdsFood;
         case QueueHint::Bin: return holdsTrash;
         case QueueHint::PickUpBoxes: return isEmptyHanded && hasPacking && !packing->storageItems.empty();
-        // Done once a box is packed: the boxes come next.
+        // Done once a box is packed: the boxes come next. The way there is done at its spot.
         case QueueHint::Pack:
-            return isEmptyHanded && hasPacking && packing->storageItems.empty() && packing->FoodShortOfABox() == 0;
+        case QueueHint::GoToPack:
+            return isEmptyHanded && hasPacking && packing->storageItems.empty() && packing->FoodShortOfABox() == 0 &&
+                   (hint == QueueHint::Pack || !packing->isPlayerPackageWait);
         case QueueHint::Office: {
             const OfficeLevel level = CheapestOfficeLevel();
             return level.spot && money >= level.price &&

@@ -108,7 +108,8 @@ private:
         StockTheWindow,
         PickUpBoxes,
         FillThePackingTable,
-        Pack
+        Pack,
+        GoToPack
     };
     // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that

@@ -82,6 +82,6 @@ struct StageGuide {
     // serves it: the window's till while it has boxes for the car, else its spot for them while the player holds one,
     // else the first packing table: its boxes, its spot for the food that they are packed from while he holds some,
     // the same spot to pack once it holds enough for a box and no packer of its own works there, else a machine that
-    // makes that food.
-    Guide windowToSell, windowToStock, boxesToPickUp, packingTableToFill, packingToWaitFor;
+    // makes that food. Away from that spot, the packing asks him to go there; at it, to stay until the box is packed.
+    Guide windowToSell, windowToStock, boxesToPickUp, packingTableToFill, packingToWaitFor, packingToGoTo;
 };
