@@ -41,6 +41,7 @@
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
+#include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
 #include "world/player/skins/skin_room.h"
 #include "world/stations/appearance_changer.h"
@@ -322,6 +323,14 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
         if (arrow->renderer->IsEnabled() && !HudClearance::UnderTheHud(target, target, ROOM_FOR_THE_TIP) &&
             arrowUnderAButton()) {
             const std::string kind = "the arrow lay under the HUD's buttons" + step;
+            if (before.contains(kind)) fault(kind, where);
+            now.insert(kind);
+        }
+        // Nor under the joystick while a drag holds it: right after a drag towards a pad at the screen's foot, the
+        // arrow lay under its ring.
+        if (const std::optional<Rect> stick = Stick().BaseOnScreen();
+            stick && arrow->renderer->IsEnabled() && ArrowDrawnOver(camera, *arrow, *stick)) {
+            const std::string kind = "the arrow lay under the joystick" + step;
             if (before.contains(kind)) fault(kind, where);
             now.insert(kind);
         }

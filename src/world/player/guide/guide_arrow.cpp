@@ -37,6 +37,7 @@
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
+#include "world/player/screen/joystick.h"
 #include "world/player/skins/skin_room.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/change_type.h"
@@ -143,11 +144,17 @@ constexpr float SEEN_TO = 1, VIEW_SEEN_TO = 0.25f, DEPTH_SEEN_TO = 1e-3f, WAY_SE
 // read as part of the stack.
 constexpr float OVER_THE_FOOD = 16;
 
-// Under a side column or the buttons under the top bar.
+// Where the joystick's base is drawn while it shows, over the world: right after a drag over a pad at the screen's
+// foot, the arrow lay under its ring. The base stays put while the handle follows the thumb.
+std::optional<Rect> StickOnScreen() { return Singletons::joystick() ? Stick().BaseOnScreen() : std::nullopt; }
+
+// Under a side column, the buttons under the top bar or the joystick.
 bool UnderAButton(const Rect& arrow) {
+    const std::optional<Rect> stick = StickOnScreen();
     return std::ranges::any_of(HudClearance::SideColumns(),
                                [&](const Rect& column) { return column.Overlaps(arrow); }) ||
-           (HudClearance::TopButtons().width > 0 && HudClearance::TopButtons().Overlaps(arrow));
+           (HudClearance::TopButtons().width > 0 && HudClearance::TopButtons().Overlaps(arrow)) ||
+           (stick && stick->Overlaps(arrow));
 }
 
 // How much of a box lies within another, in square pixels.
@@ -855,6 +862,9 @@ void GuideArrow::SeenBeside(const Camera& camera, const std::vector<Rect>& named
         for (const Rect& box : boxes) addRect(box);
     };
     addAll(HudClearance::SideColumns());
+    const std::optional<Rect> stick = StickOnScreen();
+    add({float(stick.has_value())});
+    if (stick) addRect(*stick);
     addAll(HudClearance::FootButtons());
     addRect(HudClearance::TopButtons());
     add({HudClearance::BannerLine(pixels)});
@@ -894,9 +904,11 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     const auto overAny = [](const std::vector<Rect>& boxes, const Footprint& arrow) {
         return std::ranges::any_of(boxes, [&](const Rect& box) { return arrow.Overlaps(box); });
     };
-    const auto underTheHud = [](const Footprint& arrow) {
-        return std::ranges::any_of(arrow.parts,
-                                   [](const Rect& part) { return HudClearance::UnderTheHud(part.Min(), part.Max()); });
+    const std::optional<Rect> stick = StickOnScreen();
+    const auto underTheHud = [&stick](const Footprint& arrow) {
+        return std::ranges::any_of(arrow.parts, [&stick](const Rect& part) {
+            return HudClearance::UnderTheHud(part.Min(), part.Max()) || (stick && stick->Overlaps(part));
+        });
     };
     // The table, pile or till that it names, as round as a player sees it.
     const std::span<const Rect> watchedNamed(named.data(), _watchedNamed);

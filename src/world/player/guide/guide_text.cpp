@@ -163,17 +163,6 @@ Rect CarryingPlayerOnScreen(const Camera& camera) {
     return box.ToRect();
 }
 
-// The joystick while it shows, where a drag began or where the keys put it, with its handle, under which lies the
-// thumb that drags it.
-std::optional<Rect> StickOnScreen() {
-    const Ref<Joystick>& stick = Singletons::joystick();
-    if (!stick || !stick->background || !stick->background->gameObject->ActiveInHierarchy()) return std::nullopt;
-    HudClearance::ScreenBox box;
-    for (const Ref<RectTransform>& part : {stick->background, stick->handle})
-        for (const Vec3& corner : part->WorldCorners()) box.Add(corner);
-    return Rect::FromMinMax(box.low, box.high);
-}
-
 // The foot of the screen that it stays above: the banner's line, and in a developer's run the line of the frame rate
 // over it, into which its last line ran.
 float FootLine(const Camera& camera) {
@@ -328,7 +317,9 @@ void GuideText::LateUpdate() {
     const float pixels = (now.high.x - now.low.x) / (rect->Size().x * scale);
     const Vec2 centre = (now.low + now.high) / 2.0f;
     const float steady = STEADY_MARGIN * pixels;
-    const std::optional<Rect> stick = StickOnScreen();
+    // The joystick while it shows, where a drag began or where the keys put it, with its handle, under which lies the
+    // thumb that drags it.
+    const std::optional<Rect> stick = Singletons::joystick() ? Stick().OnScreen() : std::nullopt;
     // Where the thumb last steered, which it most often does again: it weighs as the joystick itself in the search for
     // a place, so that the next drag does not move it off there again.
     if (_stickScreen != camera->PixelSize()) _lastStick.reset();

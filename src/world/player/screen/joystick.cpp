@@ -187,3 +187,20 @@ float Joystick::Snap(Axis axis) const {
     const float halfSector = std::sin(22.5f * DEG_TO_RAD), share = Normalized(_input)[axis];
     return std::abs(share) < halfSector ? 0 : std::copysign(1.f, share);
 }
+
+std::optional<Rect> Joystick::BaseOnScreen() const {
+    if (!background || !background->gameObject->ActiveInHierarchy()) return std::nullopt;
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : background->WorldCorners()) box.Add(corner);
+    return box.ToRect();
+}
+
+std::optional<Rect> Joystick::OnScreen() const {
+    std::optional<Rect> base = BaseOnScreen();
+    if (!base) return std::nullopt;
+    HudClearance::ScreenBox box;
+    box.Add(base->Min());
+    box.Add(base->Max());
+    for (const Vec3& corner : handle->WorldCorners()) box.Add(corner);
+    return box.ToRect();
+}

@@ -46,6 +46,10 @@ public:
     bool AreKeysSteeringUnderTheFinger() const { return _areKeysUnderTheFinger; }
     // Drops the input. The finger or keys that were down count no more until they are pressed again.
     void Clear();
+    // Where its base, and its base with the handle, are drawn on the screen, in pixels, while they show: what lies
+    // under them is hidden. The base stays where it came for as long as the finger holds it.
+    std::optional<Rect> BaseOnScreen() const;
+    std::optional<Rect> OnScreen() const;
     // Whether a finger that lands on the stick's area reaches the stick whatever has just come over it: a screen that
     // comes by itself takes no touch already on its way (`PlayerAttention::LetsThroughToTheStick`). Steering keys reach
     // it under such a screen for as long as the player has not touched it (`LetsKeysThroughToTheStick`).
