@@ -477,7 +477,7 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
 // through it, on Copper Kettle's pavement twice. Lower things lie under it as the floor does, and broad ones, as a
 // hedge or a fountain, behind it as a wall does.
 TEST_F(StandingSpots, NoPropStandsThroughTheTagOfAnOfferOnTheFloor) {
-    constexpr int ACROSS = 5;
+    constexpr int ACROSS = 9;
     // In metres: the height from which a prop stands up over the tag, which floats about a metre over the floor.
     constexpr float STANDS_UP = 1.5f;
     int tags = 0;
@@ -493,13 +493,17 @@ TEST_F(StandingSpots, NoPropStandsThroughTheTagOfAnOfferOnTheFloor) {
         for (const auto& offer : stage->gameObject->GetComponentsInChildren<FloorOffer>(true)) {
             const float yaw = CameraYaw(file->stageId);
             offer->PlaceLabelFor(RoundToInt(yaw), {MyCamera::PITCH, yaw, 0});
-            const Ref<Transform> tag = offer->TR_BoostInfoText->Find("Tag");
-            ASSERT_TRUE(tag) << offer->gameObject->Path();
+            ASSERT_TRUE(offer->TR_BoostInfoText->Find("Tag")) << offer->gameObject->Path();
+            // The tag, and the band that says "Watch ad" over it.
             std::set<std::string> through;
-            for (const Vec3& point : PointsOver(*tag->GetComponent<SpriteRenderer>(), 0.05f, ACROSS))
-                for (const auto& prop : props)
-                    if (MeshHides(*prop, point, towardsCamera) || MeshHides(*prop, point, -towardsCamera))
-                        through.insert(prop->Name() + " at " + Text(prop->transform->Position()));
+            for (const char* part : {"Tag", "Band"}) {
+                const Ref<Transform> drawn = offer->TR_BoostInfoText->Find(part);
+                if (!drawn) continue;
+                for (const Vec3& point : PointsOver(*drawn->GetComponent<SpriteRenderer>(), 0.05f, ACROSS))
+                    for (const auto& prop : props)
+                        if (MeshHides(*prop, point, towardsCamera) || MeshHides(*prop, point, -towardsCamera))
+                            through.insert(prop->Name() + " at " + Text(prop->transform->Position()));
+            }
             for (const std::string& prop : through)
                 ADD_FAILURE() << file->fileName << ": the " << prop << " stands through the tag of "
                               << offer->gameObject->Path() << " at " << Text(offer->transform->Position());
