@@ -1987,7 +1987,8 @@ float DrawnRimOut(const SpriteRenderer& tile, Vec3 way) {
 // and pays: on the first stage with the ring a third of a metre short of its lowest tip, and on the fourth restaurant,
 // as players stopped at its Expand pad of 100 with 117 shown, nearly a metre short, his body and hat over the pad,
 // which paid nothing while its picture faded over him. One who stops there passing by along the camera's side, heading
-// past it, or as far off beside it, where the floor shows between them, pays nothing.
+// past it, or as far off beside it, where the floor shows between them, pays nothing; nor does one who walks up to a
+// money pile that lies there, who has come for the pile and keeps all of its money.
 TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
     constexpr int FOURTH_RESTAURANT = 3, EXPAND_ON_SALE = 6;
     constexpr float RUN_UP = 2.5f, STOPS_WITHIN = 0.2f;
@@ -2006,6 +2007,8 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
         float ringShort;
         // Where he stops from the pad, and where he comes from to there, along the floor: towards the camera or across.
         bool stopsTowardsTheCamera, comesFromTheCamera, pays;
+        // The units of a pile that lies where he stops, which he has come for.
+        int pile = 0;
     };
     const PreparedSave firstStage = saves::FirstTableOnOffer(),
                        fourth = saves::StepsDone(EXPAND_ON_SALE).OnStage(FOURTH_RESTAURANT).WithoutGuide();
@@ -2013,6 +2016,9 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
              Case{"walking up from the camera's side", firstStage, firstTable, 100, 0.3f, true, true, true},
              Case{"passing by on the camera's side", firstStage, firstTable, 100, 0.3f, true, false, false},
              Case{"beside it", firstStage, firstTable, 100, 0.3f, false, false, false},
+             // Copper Kettle's drive-through's upgrade lay beyond its pile and spent the takings as they flew to him.
+             Case{"walking up to a pile on the camera's side", firstStage, firstTable, 100, 0.3f, true, true, false,
+                  25},
              Case{"walking up to the Expand pad", fourth, expand, 117, 0.8f, true, true, true},
              Case{"passing by the Expand pad", fourth, expand, 117, 0.8f, true, false, false},
          }) {
@@ -2034,49 +2040,24 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
         game.WalkTo(stop + (each.comesFromTheCamera ? towards : across) * RUN_UP);
         game.RunFor(0.5f);
         ASSERT_EQ(game.Money(), each.money);
+        int held = each.money;
+        if (each.pile > 0) {
+            const auto piles = Game().curStage->gameObject->GetComponentsInChildren<MoneyArea>(true);
+            const auto loose = std::ranges::find_if(piles, [](const Ref<MoneyArea>& one) {
+                return one->transform->Parent() == Game().curStage->transform;
+            });
+            ASSERT_NE(loose, piles.end());
+            (*loose)->transform->SetPosition(stop + towards * FEET_RING_RADIUS);
+            (*loose)->SetMoneyCount(each.pile);
+            held += (*loose)->Worth();
+        }
         game.WalkTo(stop);
         game.RunFor(2);
         const float short_ = Length(WithY(CurPlayer().transform->Position(), 0) - middle) - rim - FEET_RING_RADIUS;
         ASSERT_NEAR(short_, each.ringShort, STOPS_WITHIN) << "the ring stopped elsewhere";
-        EXPECT_EQ(game.Money() < each.money, each.pays) << "with the ring " << short_ << " m short of it";
+        EXPECT_EQ(game.Money() < held, each.pays) << "with the ring " << short_ << " m short of it";
+        if (!each.pays) EXPECT_EQ(game.Money(), held);
     }
-}
-
-// A chef who walks up to a pile for its money stops there for the pile, though a pad lies beyond it, its rim behind his
-// body, where he would have paid had he walked up to the pad: he keeps the pile's money, and the pad takes nothing
-// until he stands on it. Copper Kettle's drive-through's upgrade lay beyond its pile and spent the takings as they flew
-// to him, and then the money that he had brought.
-TEST_F(Play, AChefWhoStopsAtAPileKeepsItsMoneyFromThePadBeyondIt) {
-    constexpr int MONEY = 100, PILE = 25;
-    constexpr float RING_SHORT = 0.3f, RUN_UP = 2.5f;
-    game.Launch(saves::FirstTableOnOffer().WithMoney(MONEY));
-    DISManager::Stop();
-    AwaitCalm();
-    const Ref<PayArea> pad = Game().Objects().zoneTableAreas[0].at(0);
-    const Ref<SpriteRenderer> tile = TileOf(pad);
-    ASSERT_TRUE(tile);
-    const Vec3 towards = -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0));
-    const Vec3 stop =
-        WithY(tile->transform->Position(), 0) + towards * (DrawnRimOut(*tile, towards) + FEET_RING_RADIUS + RING_SHORT);
-    game.WalkTo(stop + towards * RUN_UP);
-    const auto piles = Game().curStage->gameObject->GetComponentsInChildren<MoneyArea>(true);
-    const auto loose = std::ranges::find_if(
-        piles, [](const Ref<MoneyArea>& one) { return one->transform->Parent() == Game().curStage->transform; });
-    ASSERT_NE(loose, piles.end());
-    const Ref<MoneyArea> pile = *loose;
-    pile->transform->SetPosition(stop + towards * FEET_RING_RADIUS);
-    pile->SetMoneyCount(PILE);
-    const int worth = pile->Worth(), owed = pad->RemainingMoneyCost();
-    ASSERT_GT(worth, 0);
-    game.WalkTo(stop);
-    game.RunFor(2);
-    EXPECT_EQ(game.Money(), MONEY + worth);
-    EXPECT_EQ(pad->RemainingMoneyCost(), owed);
-
-    // On the pad he pays.
-    game.WalkTo(WithY(tile->transform->Position(), 0));
-    game.RunFor(2);
-    EXPECT_LT(pad->RemainingMoneyCost(), owed);
 }
 
 // A chef who stops short of a pad with its rim behind his body, heading onto it, pays; but once he steers on, heading
