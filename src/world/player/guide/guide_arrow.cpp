@@ -364,7 +364,8 @@ void GuideArrow::LateUpdate() {
     // pad, it read as a second arrow pointing at something else.
     // The pointer, turning to a new way, may for a moment point against the arrow too. Nor does it show faded beside
     // the arrow, where it finds no place clear: a faded pointer beside the chef read as a second, ghostly arrow
-    // beside the one that named the target.
+    // beside the one that named the target. Beside an arrow that is not drawn, or out of sight, there is none to weigh.
+    if (!isInSight) return;
     const std::optional<Vec2> targetsWay = TargetsWay();
     const Vec2 arrowsWay = PointsOnScreenAt({_lift, _aside, _roll, _size});
     const auto against = [&](const std::optional<Vec2>& other) {
@@ -372,8 +373,7 @@ void GuideArrow::LateUpdate() {
     };
     const bool bends = WalkBends();
     const bool twoWays = _guideArrowUI->OnScreen().Overlaps(*arrow) || against(way) || (!bends && against(targetsWay));
-    if (arrow && isInSight && (_guideArrowUI->IsFaded() || ((!bends || _roll != 0) && twoWays)))
-        _guideArrowUI->gameObject->SetActive(false);
+    if (_guideArrowUI->IsFaded() || ((!bends || _roll != 0) && twoWays)) _guideArrowUI->gameObject->SetActive(false);
 }
 
 std::optional<Rect> GuideArrow::HintOnScreen() {
