@@ -146,16 +146,26 @@ TEST_F(HeldUpQueue, TheGuideLeadsToTheMachineWhileTheFrontGuestWaitsAtAnEmptyCou
     EXPECT_EQ(Hint(), pickUp);
     EXPECT_TRUE(isPointingAt(machine));
 
-    // As where the first zone makes more than one food: he waits only for one that no machine on the floor makes.
+    // As where the first zone makes more than one food: he waits only for one that no machine on the floor makes,
+    // whether the chef stands or walks to the machine that the guide led to.
     const Ref<Customer> guest = Sale::OrderingCustomer(counter->customerList);
     const ItemType food = Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType, other = ItemType::Potato1;
     const int wanted = guest->GetFoodOrderCount(food);
-    guest->AddFoodOrderCount(food, -wanted);
-    guest->AddFoodOrderCount(other, wanted);
-    game.Step(2);
-    EXPECT_NE(Hint(), pickUp) << "no machine here makes what he waits for";
-    guest->AddFoodOrderCount(other, -wanted);
-    guest->AddFoodOrderCount(food, wanted);
+    for (const bool walks : {false, true}) {
+        if (walks) {
+            game.RunFor(1);
+            int frames = 0;
+            game.SteerUntil(machine.transform->Position(), [&] { return ++frames >= 20; }, false);
+            ASSERT_EQ(Hint(), pickUp);
+        }
+        guest->AddFoodOrderCount(food, -wanted);
+        guest->AddFoodOrderCount(other, wanted);
+        game.Step(2);
+        EXPECT_NE(Hint(), pickUp) << "no machine here makes what he waits for" << (walks ? ", as he walks there" : "");
+        guest->AddFoodOrderCount(other, -wanted);
+        guest->AddFoodOrderCount(food, wanted);
+        if (walks) game.FingerUp();
+    }
 
     CurPlayer().CreateItem(food);
     game.Step(2);

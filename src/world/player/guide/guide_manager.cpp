@@ -892,11 +892,20 @@ bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
                    !table->workerTarget && !table->cleanerTarget && !table->workerCleanEnter && waiting &&
                    waiting->gameObject->ActiveInHierarchy() && !holdsTrash && ChoreSpot::PlayerCanTakeCups();
         }
+        // While its food is still wanted: by the front guest at the first counter, or on the packing table.
         case QueueHint::Machine: {
             const std::vector<StageGuide::MachineForTheFood>& machines =
                 Game().curStage->stageGuide->machinesForTheFood;
-            return isEmptyHanded && led.machine < std::ssize(machines) && machines[led.machine].machine &&
-                   machines[led.machine].machine->gameObject->ActiveInHierarchy();
+            if (!isEmptyHanded || led.machine >= std::ssize(machines)) return false;
+            const Ref<CoffeeMachine>& machine = machines[led.machine].machine;
+            if (!machine || !machine->gameObject->ActiveInHierarchy()) return false;
+            const ItemType food = machine->ingredientType;
+            if (hasPacking && std::ranges::find(packing->itemTypes, food) != packing->itemTypes.end()) return true;
+            const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+            const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
+            if (!counter || !counter->gameObject->ActiveInHierarchy() || !counter->IsGuestReady()) return false;
+            const Ref<Customer> guest = Sale::OrderingCustomer(counter->customerList);
+            return guest && guest->GetFoodOrderCount(food) > 0;
         }
         case QueueHint::Counter:
         case QueueHint::Stock: return holdsFood && CounterTakesTheCarriedFood();
