@@ -1,6 +1,7 @@
 #include "engine/io/preferences.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -379,6 +380,17 @@ TEST_F(StaffCollection, ACardsButtonsAreLargeAndOnlyAnOwnedStaffsCanBeTapped) {
     game.Step(2);
     EXPECT_FALSE(game.CanTap(lockedCard->_btnEquip));
     EXPECT_TRUE(game.CanTap(lockedCard->BtnInfo()));
+    // Nor does it look live: a darkened green read as a place button like the owned staff's.
+    const Bitmap picture = Screen::Capture();
+    const Rect foot = OnScreen(lockedCard->_btnEquip->gameObject);
+    float green = 0, other = 0;
+    for (int y = static_cast<int>(foot.Min().y); y < static_cast<int>(foot.Max().y); ++y)
+        for (int x = static_cast<int>(foot.Min().x); x < static_cast<int>(foot.Max().x); ++x) {
+            const Color32 pixel = picture.At(x, y);
+            green += pixel.g;
+            other += std::max(pixel.r, pixel.b);
+        }
+    EXPECT_LT(green, other) << "the locked staff's place button shows green";
     screen->SetScrollPositionForm(owned);
     game.Step(2);
     game.Tap(ownedCard->_btnEquip);

@@ -395,11 +395,13 @@ Ref<GameObject> BuildCard(Ref<Transform> parent) {
     card->_objEquipFrame->GetComponent<Image>()->raycastTarget = false;
     card->_objSelectFrame = Plate(tile, YELLOW.WithAlpha(0.45f), 20).Stretch().Hidden().rect->gameObject;
     card->_objSelectFrame->GetComponent<Image>()->raycastTarget = false;
-    // A staff not owned cannot be placed: its lock covers the place button too, and takes its taps.
+    // A staff not owned cannot be placed: its lock covers the place button too, and takes its taps. The button shows
+    // grey under it: the green one, only darkened, read as live as an owned staff's.
     const auto lock = Box(card, "Locked").Stretch();
     card->_objLock = lock.rect->gameObject;
     Plate(lock, INK.WithAlpha(0.55f), 20).Stretch({0, 0, 0, CARD_FOOT})->raycastTarget = false;
     Icon(lock, "Lock", 48).At(0, CARD_FOOT / 2);
+    PlaceButton(lock, "Icon/Plus", Key("EQUIP"), "Btn_Gray").Named("LockedButton")->SetInteractable(false);
     Plate(lock, INK.WithAlpha(0.55f), 20)
         .Named("LockedFoot")
         .Size(CARD_SIZE.x - 4, BUTTON_HEIGHT)
