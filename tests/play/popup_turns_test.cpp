@@ -43,6 +43,7 @@
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff_manager.h"
 #include "framework/gameplay/popup_helper.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
@@ -1046,7 +1047,8 @@ TEST_F(ByItself, ADrawsShowAnswersItsLevelsClaim) {
 
 // A show of a level's draw that came by itself and was walked through at its prompt to touch comes back straight at the
 // card of whom he drew: it came back at the prompt again, was walked through again, and the player never learned whom
-// he drew. Walked through at the card too, it waits for his button or mat. Judged in frames.
+// he drew. Walked through at the card too, it waits for his button or mat, and a notice over the world names whom he
+// drew: the card went at the first touch, a moment after it came, unread. Judged in frames.
 TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
     using namespace PlayerAttention;
     constexpr float SHOWN_WHAT_IT_GAVE = 8, LOOK_SECONDS = 2;
@@ -1056,11 +1058,14 @@ TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
                show()->resume->buttonView->canvasGroup->alpha == 1;
     };
     // Back to the right, and then to the left again.
-    const auto walkThrough = [&](std::string_view what, bool isLeft) {
+    const auto walkThrough = [&](std::string_view what, bool isLeft, std::string_view named = {}) {
         const Vec3 from = ChefAt();
         Begin(Way::Thumb, isLeft);
         game.RunFor(1);
         EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the walk through " << what << " was lost";
+        if (!named.empty())
+            EXPECT_TRUE(!StaffManager::IsDrawDirecting() && game.Shows(named))
+                << "nothing named " << named << " as the walk took the card away";
         End(Way::Thumb);
         game.RunFor(LOOK_SECONDS);
         ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood whole again after the walk through " << what;
@@ -1085,7 +1090,11 @@ TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
     game.RunFor(LOOK_SECONDS);
     EXPECT_TRUE(isCardShown()) << "it came back without the card of whom he drew";
     EXPECT_FALSE(show()->view->IsTouchEnabled()) << "it came back at its prompt to touch";
-    walkThrough("the card", true);
+    const std::string drawn = show()->resume->view->TMP_Name->Text();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_FALSE(game.Shows(Common::Helper::GetLanguageLocale("STAFF_DRAWN_JOINED", drawn)))
+        << "named at the card already";
+    walkThrough("the card", true, drawn);
     EXPECT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF))
         << "it came back by itself after the card";
 }

@@ -13,14 +13,17 @@
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/staff/staff_manager.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/remote_switches.h"
 #include "game/stage/stage_manager.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
+#include "statics/staff/staff_collection_tables.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/screen/joystick.h"
@@ -50,6 +53,17 @@ State& Stars() { return PerRun<State>(); }
 constexpr double ASKED_SECONDS = 1, CLAIM_ANSWERED_WITHIN = 6;
 
 bool IsDrawAsked() { return Time::UnscaledNow() - Stars().drawAskedAt < ASKED_SECONDS; }
+
+// A walk through the card of whom the level drew took it away a moment after it came, and the player never read it: a
+// notice over the world names them as he walks on.
+void SayWhomHeDrew(const std::vector<int>& drawn) {
+    std::string names;
+    for (const int id : drawn)
+        if (const Statics::StaffData* const* row = Statics::StaffData::Data().Find(id); row && *row)
+            names += (names.empty() ? "" : ", ") + (*row)->name;
+    if (!names.empty())
+        SimpleToastMessage::ShowOverTheWorld(Common::Helper::GetLanguageLocale("STAFF_DRAWN_JOINED", names));
+}
 
 Routine FollowRewards(std::vector<int> drawn) {
     const double claimedAt = Time::Now();
@@ -98,7 +112,7 @@ Routine FollowRewards(std::vector<int> drawn) {
     // to touch, each time it came, it left the player never knowing whom he drew, and on the first stage no staff
     // button shows until the office is built: so once he has walked through its prompt, it comes back straight at the
     // card of whom it drew, as its skip leaves it, once more if need be. Walked through at the card, it waits for his
-    // button or mat.
+    // button or mat, and a notice names whom he drew.
     constexpr int SHOWN_UNASKED = 2, SHOWN_AT_THE_CARD = SHOWN_UNASKED + 1;
     int shownUnasked = 0;
     bool isAside = false, isPromptWalkedThrough = false, isCardShown = false;
@@ -132,6 +146,7 @@ Routine FollowRewards(std::vector<int> drawn) {
         co_await WaitUntil([] { return !StaffManager::IsDrawDirecting() || PlayerAttention::IsSteeringThrough(); });
         if (!StaffManager::IsDrawDirecting()) co_return;
         const bool wasShown = StaffManager::StandDrawAside();
+        if (wasShown && atTheCard) SayWhomHeDrew(drawn);
         isCardShown = isCardShown || (wasShown && atTheCard);
         isPromptWalkedThrough = isPromptWalkedThrough || wasShown;
         isAside = true;
