@@ -24,6 +24,7 @@
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
@@ -158,23 +159,35 @@ TEST_F(PhoneOrderPlay, TheFirstCourierIsIntroducedServedAndPaysOnce) {
     EXPECT_TRUE(IsCameraHome());
 }
 
-// The first courier's scene, which came by itself, lets the chef walk on under it, with the camera on the courier: it
-// comes back to the chef as he walks, and when the scene ends its flight to him does not hold him.
-TEST_F(PhoneOrderPlay, TheCameraStaysWithAChefWhoWalksOnThroughTheCouriersScene) {
-    Begin(false);
-    PhoneOrders().timer = 0;
-    game.RunUntil([&] { return game.Shows("I'll pay extra"); });
-    game.RunFor(1);
-    Walk(Key::A, 1);
-    EXPECT_EQ(GameCamera().TargetTransform(), CurPlayer().transform) << "the camera stayed on the courier";
-    EXPECT_TRUE(game.Shows("I'll pay extra")) << "the walk ended the scene";
-    game.RunFor(1);
-    game.Tap("DirectionView/Answer");
-    game.RunUntil([] { return GameCamera().IsAway(); }, 5);
-    const float walked = Walk(Key::D, 0.5f);
-    game.RunUntil(IsCameraHome, 5);
-    game.RunFor(1);
-    EXPECT_GT(walked, 0.8f * Walk(Key::A, 0.5f)) << "the flight to him at the scene's end held him";
+// The first courier's scene comes by itself, after the camera's visit to him. A chef who walks on under it, by a key or
+// a drag begun on its bars, answers it as its tick does: its bars and its word go at once, the order is placed, and the
+// camera stays with him, its flight to him at the scene's end holding him no more than a walk with the camera home.
+TEST_F(PhoneOrderPlay, AWalkOnThroughTheCouriersSceneAnswersItAndTheCameraStaysWithTheChef) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "a key" : "a drag");
+        Begin(false);
+        PhoneOrders().timer = 0;
+        game.RunUntil([&] { return game.Shows("I'll pay extra"); });
+        game.RunFor(1);
+        const Vec3 from = CurPlayer().transform->Position();
+        if (byKey) {
+            Walk(Key::A, 1);
+        } else {
+            const Vec2 thumb = Screen::Size() * Vec2(0.72f, 0.14f);
+            game.Drag(thumb, thumb + Vec2(-120, 0), 1);
+        }
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 1.5f) << "the scene took the walk";
+        EXPECT_EQ(GameCamera().TargetTransform(), CurPlayer().transform) << "the camera stayed on the courier";
+        EXPECT_TRUE(game.Eventually([] { return !Singletons::directionManager()->IsOnStage(); }, 1))
+            << "its bars stood over the world as he walked";
+        EXPECT_FALSE(game.Shows("I'll pay extra"));
+        EXPECT_TRUE(game.Eventually(IsPending, 3)) << "the walk answered nothing: no order was placed";
+        const float walked = Walk(Key::D, 0.5f);
+        game.RunUntil(IsCameraHome, 5);
+        game.RunFor(1);
+        EXPECT_GT(walked, 0.8f * Walk(Key::A, 0.5f)) << "the flight to him at the scene's end held him";
+        game.Quit();
+    }
 }
 
 TEST_F(PhoneOrderPlay, AnUnfilledOrderFailsAfterItsTimeAndTheStreamerFollowsTheCountdown) {

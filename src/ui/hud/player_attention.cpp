@@ -22,6 +22,7 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/cut_scenes/on_boarding_cafe_open.h"
 #include "world/player/cut_scenes/on_boarding_cafe_open_new_cam.h"
 #include "world/player/guide/guide_manager.h"
@@ -110,8 +111,10 @@ Routine AnswerAWalkThrough(std::function<bool()> isUp, std::function<void()> ans
 
 bool IsScreenUp() {
     if (!Singletons::transitionManager() || !Singletons::followCamera() || !IsFree()) return true;
+    // A special character's scene lays its bars over the world.
+    const Ref<DirectionManager>& scene = Singletons::directionManager();
     return IsWorldCovered() || IsWatchingOpening() || IsAdUp() || VIPPackSubscriptionHelper::IsPopupShown() ||
-           GameCamera().IsAway();
+           GameCamera().IsAway() || (scene && scene->IsOnStage());
 }
 
 }  // namespace PlayerAttention

@@ -1,11 +1,13 @@
 #include "world/player/cut_scenes/direction_manager.h"
 
 #include "engine/animation/timeline.h"
+#include "engine/core/format.h"
 #include "framework/extensions/transform_extensions.h"
 #include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -51,7 +53,8 @@ Routine DirectionManager::CheckPlay(DirectionCharacterType type, Ref<Transform> 
         EndDirection();
         co_return;
     }
-    Stick().Clear();
+    // A walk already on its way through the visit that brought a caller's scene goes on through the scene.
+    if (!PlayerAttention::IsSteeringThrough()) Stick().Clear();
     director->Play();
     IsSpecialOrder() ? Arrive(balloonTarget) : WalkUp();
 }
@@ -68,6 +71,21 @@ void DirectionManager::WalkUp() {
 void DirectionManager::Arrive(const Ref<Transform>& target) {
     Balloons().ActiveDirectionBalloon(ToInt(_type), target);
     view->ActiveButton(_type, {this, &DirectionManager::OnPlayButton});
+    if (!IsSpecialOrder()) return;
+    // A caller's scene comes by itself, on the heels of the camera's visit to him, over a chef who may be at work: a
+    // key or a drag walks him on under it, as under any screen that came so, and answers it as its tick does. Its bars
+    // and its word stood over the world as he walked, until he found the tick.
+    PlayerAttention::LeadsByItself(Format("{0}'s scene", EnumName(_type)));
+    StopRoutine(WALK_ON_ROUTINE);
+    StartRoutine(WALK_ON_ROUTINE, AnswerAWalkOn());
+}
+
+// Its bars take a moment to grow, and a press counts only once they have.
+Routine DirectionManager::AnswerAWalkOn() {
+    const auto isAsking = [this] { return _isOnStage && view->IsAsking(); };
+    co_await WaitUntil([=] { return !isAsking() || PlayerAttention::IsSteeringThrough(); });
+    co_await WaitUntil([this] { return !director->IsPlaying(); });
+    if (isAsking()) OnPlayButton();
 }
 
 void DirectionManager::OnPlayButton() {

@@ -44,6 +44,8 @@ private:
     void OnPlayButton();
     void WalkAway();
     Routine WaitAfterEndDirection();
+    Routine AnswerAWalkOn();
+    static constexpr const char* WALK_ON_ROUTINE = "AnswerAWalkOn";
 
     // Scenes that wait or run, and whether one runs.
     int _requests = 0;

@@ -17,3 +17,5 @@ void DirectionView::ActiveButton(DirectionCharacterType type, Callback<> playAct
 }
 
 void DirectionView::InActiveButton() { BTN_Play->gameObject->SetActive(false); }
+
+bool DirectionView::IsAsking() const { return BTN_Play->gameObject->ActiveSelf(); }

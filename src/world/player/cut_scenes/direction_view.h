@@ -18,6 +18,8 @@ public:
 
     void ActiveButton(DirectionCharacterType type, Callback<> playAction);
     void InActiveButton();
+    // Its button shows, for the player's answer.
+    bool IsAsking() const;
 
 private:
     Callback<> _playAction;
