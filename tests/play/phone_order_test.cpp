@@ -425,6 +425,31 @@ TEST_F(PhoneOrderPlay, TheCallerWaitsForTheThumbOfAChefWhoStepsUp) {
     }
 }
 
+// A chef who lifts his thumb on the caller, on his way between two drags, has the order's popup come up over the
+// world; the next drag or key walks him on as a mat's screen lets him, though the drag begins on the popup's card, and
+// the popup goes as he steps off.
+TEST_F(PhoneOrderPlay, ACallersPopupThatAStepOpenedLetsTheNextWalkThrough) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "a key" : "a drag begun on the popup");
+        Begin();
+        AwaitOrder();
+        game.WalkTo(Caller()->transform->Position());
+        ASSERT_TRUE(game.Eventually([] { return IsOpen(PHONEORDER); }, 2));
+        game.RunFor(0.5f);
+        const Vec3 from = CurPlayer().transform->Position();
+        if (byKey) {
+            Walk(Key::D, 1);
+        } else {
+            const Vec2 thumb = OnScreen(game.FindByPath("PHONEORDER/Where")).Center();
+            game.Drag(thumb, thumb + Vec2(0, -150), 1);
+        }
+        game.RunFor(0.5f);
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 1.5f) << "the popup took the walk";
+        EXPECT_FALSE(IsOpen(PHONEORDER)) << "it stayed over the world as he walked on";
+        game.Quit();
+    }
+}
+
 // A chef who walks on through a visit steps up to the caller as the camera flies back to him: once it is back, he hands
 // over what he carries, as one who walks up with the camera home.
 TEST_F(PhoneOrderPlay, AChefWhoStepsUpToTheCallerAsAVisitComesBackHandsOver) {

@@ -125,8 +125,11 @@ Ref<Item> PhoneOrder::TopWanted(const ItemList& stack, std::optional<EFoodType> 
     return {};
 }
 
+// What his step opens lets the next walk through, as a mat's screen does: one who lifted his thumb on the caller
+// between two drags had the popup take the second, and stood under it until he closed it.
 Routine PhoneOrder::ShowOnceLetGo(bool isFocusUp) {
     co_await WaitUntil([] { return Area::CanReact() && Area::HasLetGo(); });
+    if (!isFocusUp) MatStep::Answered("a caller's order");
     Hud().PhoneOrders().OpenPhoneOrderPopupUI(isFocusUp);
 }
 
