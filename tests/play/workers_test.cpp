@@ -16,6 +16,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/customers/amenities/parking.h"
@@ -431,6 +432,32 @@ TEST_F(Robot, ItsPadSteppedOntoAsAVisitComesBackOpensOnceItIsBack) {
     game.RunUntil([] { return !GameCamera().IsAway(); }, 5);
     EXPECT_TRUE(game.Eventually([&] { return game.CanTap("CLEANER/Close"); }, 3))
         << "stepped onto as the camera came back, the pad opened nothing";
+}
+
+// The screen that its pad opens as he stops on it answers his step: a drag or a key that he begins on it next, on his
+// way elsewhere, walks him on, and it goes as he steps off. It took the drag.
+TEST_F(Robot, ItsPadsScreenLetsTheNextWalkThrough) {
+    const Vec3 away = Game().curStage->firstPosition;
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "a key" : "a drag");
+        game.StandOn(robot->cleanerArea);
+        ASSERT_TRUE(game.Eventually([&] { return game.CanTap("CLEANER/Close"); }, 3));
+        game.RunFor(0.5f);
+        const Vec3 from = CurPlayer().transform->Position();
+        const Camera& camera = *GameCamera().camera;
+        const Vec2 way = glm::normalize(Vec2(camera.WorldToScreenPoint(away)) - Vec2(camera.WorldToScreenPoint(from)));
+        if (byKey) {
+            const Key key =
+                std::abs(way.x) > std::abs(way.y) ? (way.x > 0 ? Key::D : Key::A) : (way.y > 0 ? Key::W : Key::S);
+            game.HoldKey(key, 1);
+        } else {
+            const Vec2 thumb = Screen::Size() * Vec2(0.72f, 0.14f);
+            game.Drag(thumb, thumb + way * 120.f, 1);
+        }
+        game.RunFor(0.5f);
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 1.5f) << "its screen took the walk";
+        EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::CLEANER)) << "it stayed as he walked on";
+    }
 }
 
 TEST_F(Robot, LeavesItsTableToTheWorkersWhenItRunsDown) {

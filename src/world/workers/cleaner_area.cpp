@@ -28,10 +28,12 @@ void CleanerArea::OnTriggerExit(Collider& other) {
     CloseUI();
 }
 
+// Its screen answers his step as a mat's does: one who stopped on the pad between two drags had the second taken by it.
 Routine CleanerArea::TriggerEnter() {
     co_await WaitUntil([] { return Stick().IsClear(); });
     if (!MayAnswer()) co_return;
     co_await WaitUntil(CanReact);
+    MatStep::Answered("the robot's pad");
     OpenUI();
 }
 
