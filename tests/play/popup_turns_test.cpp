@@ -1099,6 +1099,41 @@ TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
         << "it came back by itself after the card";
 }
 
+// A level gained while a draw's show stands aside has its view first, at the next pause, and the show comes after it:
+// behind two showings of a draw that came by themselves, level 4's view came five minutes after the level. Judged in
+// game time.
+TEST_F(ByItself, ALevelsViewGoesAheadOfADrawsShowThatStandsAside) {
+    using namespace PlayerAttention;
+    Prepare(LEVEL_WITH_A_DRAW);
+    game.Tap("Settings/Close");
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    // Walked on from the claim, and through the show as it comes by itself.
+    Begin(Way::Thumb);
+    game.RunFor(8);
+    End(Way::Thumb);
+    ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
+    game.RunFor(2);
+    Begin(Way::Thumb, true);
+    game.RunFor(1);
+    End(Way::Thumb);
+    game.RunFor(1);
+    ASSERT_FALSE(StaffManager::IsDrawDirecting());
+    ASSERT_TRUE(StarLevelManager::IsADrawAside());
+    RaiseALevel();
+    ASSERT_TRUE(game.Eventually([] { return StarLevelManager::IsOpenView() || StaffManager::IsDrawDirecting(); },
+                                3 * PLAY_BETWEEN_SCREENS_BY_ITSELF));
+    ASSERT_TRUE(StarLevelManager::IsOpenView()) << "the show came ahead of the level's view";
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    Begin(Way::Thumb);
+    game.RunFor(8);
+    End(Way::Thumb);
+    EXPECT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "the show never came after the view";
+}
+
 // The star bar's lead, which tells the player that his star level rose and leads him to the Star Fund, answers his
 // claim of the level too: it comes as soon as the camera has shown what the level gave, and holds the chef's walk no
 // more than a screen of his own does. Come by itself a pause and two minutes later, it began a chain of screens as an

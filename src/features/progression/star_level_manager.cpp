@@ -121,8 +121,12 @@ Routine FollowRewards(std::vector<int> drawn) {
             const bool isClaimed = followsTheClaim();
             const bool mayComeByItself =
                 !isCardShown && (shownUnasked < SHOWN_UNASKED || (isAside && shownUnasked < SHOWN_AT_THE_CARD));
+            // A level's view that waits goes first: behind two showings of a draw, level 4's came five minutes after
+            // the level.
+            const bool isViewWaiting = Stars().levelUps.GetReservedViewCount() > 0;
             return isFree() && StaffManager::MayShowDraw() &&
-                   (isClaimed || IsDrawAsked() || (mayComeByItself && PlayerAttention::MayOfferByItself()));
+                   (isClaimed || IsDrawAsked() ||
+                    (mayComeByItself && !isViewWaiting && PlayerAttention::MayOfferByItself()));
         });
         bool atTheCard = false;
         if (std::exchange(isAside, false)) --Stars().drawsAside;
