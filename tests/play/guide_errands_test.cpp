@@ -81,8 +81,8 @@ bool StillStands(const Errand& errand) {
 }
 
 // Watches what the guide leads to frame by frame, and counts where it led elsewhere while the chef walked towards what
-// it had chosen to lead to, or stood at it, and that could still be done; the first stage's next lesson, which comes as
-// he does what the last asked, comes first.
+// it had chosen to lead to, or stood at it, and that could still be done, whether to another errand or to a lesson of
+// the first stage: the lesson that comes as he does what the errand asked finds it done.
 class ErrandWatch {
 public:
     // At 30 frames a second.
@@ -98,9 +98,9 @@ public:
         if (!now.Is(_errand)) {
             if (!_errand.step.empty()) {
                 ++changes;
-                if (_errand.isChosen && now.isChosen && IsCarriedOut() && StillStands(_errand))
-                    dropped.push_back(Format("{0} s: {1} -> {2}, {3} m off", Time::Now(), _errand.step, now.step,
-                                             FromTheChef(_errand.at)));
+                if (_errand.isChosen && IsCarriedOut() && StillStands(_errand))
+                    dropped.push_back(Format("{0} s: {1} -> {2}{4}, {3} m off", Time::Now(), _errand.step, now.step,
+                                             FromTheChef(_errand.at), now.isChosen ? "" : " (a step)"));
             }
             if (_before.Is(now) && Time::Now() - _errandSince <= BACK_SECONDS) ++returns;
             if (getenv("ERRANDS_LOG"))
