@@ -260,6 +260,20 @@ protected:
         game.Tap("Settings/Close");
     }
 
+    // A level's view that brings a draw, claimed once the settings have closed, and a walk on from the claim, under
+    // which the draw's show does not come: it comes by itself at a later pause, at its prompt.
+    void ClaimALevelsDrawAndWalkOn() {
+        constexpr float SHOWN_WHAT_IT_GAVE = 8;
+        Prepare(LEVEL_WITH_A_DRAW);
+        game.Tap("Settings/Close");
+        ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
+        game.RunFor(1);
+        game.Tap("StarLevelUpView/Close");
+        Begin(Way::Thumb);
+        EXPECT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, SHOWN_WHAT_IT_GAVE)) << "it came under the walk";
+        End(Way::Thumb);
+    }
+
     static void TapTheSettings(GameDriver& game) { game.Tap("OpenSettings"); }
 
     // The second restaurant, open for business unless told otherwise, left a moment ago, with a screen of the player's
@@ -1051,7 +1065,7 @@ TEST_F(ByItself, ADrawsShowAnswersItsLevelsClaim) {
 // drew: the card went at the first touch, a moment after it came, unread. Judged in frames.
 TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
     using namespace PlayerAttention;
-    constexpr float SHOWN_WHAT_IT_GAVE = 8, LOOK_SECONDS = 2;
+    constexpr float LOOK_SECONDS = 2;
     const auto show = [] { return DrawDirectionManager::Instance()->direction; };
     const auto isCardShown = [&] {
         return StaffManager::IsDrawDirecting() && show()->resume->view->gameObject->ActiveSelf() &&
@@ -1070,15 +1084,7 @@ TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
         game.RunFor(LOOK_SECONDS);
         ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood whole again after the walk through " << what;
     };
-    Prepare(LEVEL_WITH_A_DRAW);
-    game.Tap("Settings/Close");
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
-    game.RunFor(1);
-    game.Tap("StarLevelUpView/Close");
-    // Walked on from the claim, so that the show comes by itself, at its prompt.
-    Begin(Way::Thumb);
-    ASSERT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, SHOWN_WHAT_IT_GAVE)) << "it came under the walk";
-    End(Way::Thumb);
+    ASSERT_NO_FATAL_FAILURE(ClaimALevelsDrawAndWalkOn());
     ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
         << "it did not come by itself";
     ASSERT_TRUE(game.Eventually([&] { return show()->view->IsTouchEnabled(); }, 5)) << "it came without its prompt";
@@ -1104,15 +1110,8 @@ TEST_F(ByItself, ADrawsShowWalkedThroughAtItsPromptComesBackAtTheCard) {
 // game time.
 TEST_F(ByItself, ALevelsViewGoesAheadOfADrawsShowThatStandsAside) {
     using namespace PlayerAttention;
-    Prepare(LEVEL_WITH_A_DRAW);
-    game.Tap("Settings/Close");
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
-    game.RunFor(1);
-    game.Tap("StarLevelUpView/Close");
-    // Walked on from the claim, and through the show as it comes by itself.
-    Begin(Way::Thumb);
-    game.RunFor(8);
-    End(Way::Thumb);
+    ASSERT_NO_FATAL_FAILURE(ClaimALevelsDrawAndWalkOn());
+    // And through the show as it comes by itself.
     ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
     game.RunFor(2);
     Begin(Way::Thumb, true);
@@ -1785,45 +1784,26 @@ TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunchUntilTaken) 
 }
 
 // A level's view that a walk put aside before the game quit comes back once after the relaunch, and the walk through
-// that showing claims it: put aside afresh, level 4's view came a third time a few minutes after the relaunch.
+// that showing claims it: put aside afresh, level 4's view came a third time a few minutes after the relaunch. Its
+// money, held out of the counter as the game quit, is still held after the relaunch and joins the counter at the claim,
+// where the player sees it come, in the counter and in its notes' flight: held no more, it was in the counter at the
+// launch, and the claim showed nothing coming.
 TEST_F(Play, ALevelsViewWalkedThroughBeforeAQuitComesBackOnceInAll) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     DISManager::Stop();
     const float turn = 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
+    const auto held = [] { return Game().Wallets().Money() - Game().Wallets().SpendableMoney(); };
     const auto walkThrough = [&] {
         game.RunFor(1);
         InputFeed::KeyDown(Key::Right);
         game.RunFor(0.3f);
         InputFeed::KeyUp(Key::Right);
-        game.RunFor(1);
+        game.Step(2);
         ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
     };
     RaiseALevel();
     ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn));
-    walkThrough();
-    game.Relaunch();
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "put aside by the walk, it was lost";
-    walkThrough();
-    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "walked through twice, it came a third time";
-    EXPECT_EQ(Game().Wallets().SpendableMoney(), Game().Wallets().Money()) << "its money was not claimed";
-}
-
-// A level's money that its view held out of the counter as the game quit is still held after the relaunch, and joins
-// the counter at the view's claim: the player saw it come, in the counter and in its notes' flight. Held no more, it
-// was in the counter at the launch, and the claim after it, a walk's or a press's, showed nothing coming.
-TEST_F(Play, ALevelsMoneyHeldAsTheGameQuitComesAtTheClaimAfterTheRelaunch) {
-    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
-    DISManager::Stop();
-    const float turn = 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
-    const auto held = [] { return Game().Wallets().Money() - Game().Wallets().SpendableMoney(); };
-    RaiseALevel();
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn));
-    game.RunFor(1);
-    InputFeed::KeyDown(Key::Right);
-    game.RunFor(0.3f);
-    InputFeed::KeyUp(Key::Right);
-    game.RunFor(1);
-    ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
+    ASSERT_NO_FATAL_FAILURE(walkThrough());
     const int reward = held();
     ASSERT_GT(reward, 0) << "put aside, its money was in the counter";
     game.Relaunch();
@@ -1831,20 +1811,16 @@ TEST_F(Play, ALevelsMoneyHeldAsTheGameQuitComesAtTheClaimAfterTheRelaunch) {
     EXPECT_EQ(held(), reward) << "the relaunch put its money in the counter";
     ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "put aside by the walk, it was lost";
     EXPECT_EQ(held(), reward);
-    game.RunFor(1);
     const Purse before = PurseNow();
-    InputFeed::KeyDown(Key::Right);
-    game.RunFor(0.3f);
-    InputFeed::KeyUp(Key::Right);
-    game.Step(2);
-    ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
+    ASSERT_NO_FATAL_FAILURE(walkThrough());
     const Purse after = PurseNow();
-    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(held(), 0) << "its money was not claimed";
     EXPECT_GE(after.spendable, before.spendable + reward) << "its claim showed nothing coming";
     EXPECT_NE(after.moneyShown, before.moneyShown);
     EXPECT_TRUE(std::ranges::any_of(Hud().moneyEffector->Particles(), [](const Ref<CurrencyParticle>& note) {
         return note->isUsed;
     })) << "its notes did not fly to the counter";
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "walked through twice, it came a third time";
 }
 
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a
