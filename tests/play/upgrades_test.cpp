@@ -1039,7 +1039,7 @@ TEST_F(Upgrades, AnAdDoublesTheLevelItWasWatchedForAndFreesItsJewels) {
 
 // A level's money is seen to come at its claim: the counter showed it as the level rose, and the claim changed nothing
 // in sight. The wallet holds it from the moment the level is gained, so a quit before the claim keeps it, and a level
-// whose view waits behind another's keeps it out of sight for its own.
+// whose view waits behind another's keeps it out of sight for its own, after a relaunch too.
 TEST_F(Upgrades, ALevelsMoneyComesIntoSightAtItsClaim) {
     constexpr int HELD = 100;
     Launch(DRIVE_THRU, HELD);
@@ -1059,6 +1059,9 @@ TEST_F(Upgrades, ALevelsMoneyComesIntoSightAtItsClaim) {
 
     game.Relaunch();
     EXPECT_EQ(game.Money(), HELD + first + second);
+    EXPECT_EQ(CounterShows(), CountOf(HELD + first));
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
+    game.Tap("StarLevelUpView/Close");
     EXPECT_EQ(CounterShows(), CountOf(HELD + first + second));
 }
 
