@@ -2733,7 +2733,32 @@ TEST_P(WhatLiesFurtherOff, WidensOnlySlowlyUnderAChefWhoStopsToLook) {
     EXPECT_GE(camera.widening, WIDENED_AT_LAST) << "the view never widens for what lies further off";
 }
 
-class StirringBesideHim : public WithTheFullColumnsAndTheBanner {};
+class StirringBesideHim : public WithTheFullColumnsAndTheBanner {
+protected:
+    // Frame by frame, the places and widths that the view goes to beside the chef, and how often it comes back to one
+    // that it has left.
+    struct GoalsLeft {
+        std::vector<std::pair<Vec2, float>> left;
+        int returns = 0;
+
+        void Watch() {
+            const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+            const std::pair goal{framing.Goal(), framing.WideningGoal()};
+            const auto at = [&](const std::pair<Vec2, float>& was) {
+                return Distance(was.first, goal.first) < 1 && std::abs(was.second - goal.second) < 0.001f;
+            };
+            if (left.empty() || !at(left.back())) {
+                returns += std::ranges::any_of(left, at);
+                left.push_back(goal);
+            }
+        }
+        std::string Places() const {
+            std::string places;
+            for (const auto& [goal, wider] : left) places += Format(" {0:F1},{1:F1} x{2:F3}", goal.x, goal.y, wider);
+            return places;
+        }
+    };
+};
 
 // A player who stands at his work on a later stage while the guests in line stir beside him sees the view go out to
 // where it shows what it brings out and stay there: weighed anew as a guest stirred by a pixel, the view below the
@@ -2747,11 +2772,11 @@ TEST_P(StirringBesideHim, TheViewGoesNoBackAndForth) {
     if (!LaunchWithALineOf(GUESTS)) return;
     game.WalkTo(GetParam().rest);
     const Camera& camera = *Camera::Main();
-    const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
     // The times that the view turns back on its way out or in, and to a place that it has left.
-    int turns = 0, returns = 0;
+    int turns = 0;
     float lastWidening = camera.widening, lastStep = 0;
-    std::vector<std::pair<Vec2, float>> left{{framing.Goal(), framing.WideningGoal()}};
+    GoalsLeft goals;
+    goals.Watch();
     for (int frame = 0; frame < STAND_SECONDS / game.frameSeconds; ++frame) {
         game.Step();
         if (const float step = camera.widening - lastWidening; std::abs(step) > TURN) {
@@ -2759,20 +2784,32 @@ TEST_P(StirringBesideHim, TheViewGoesNoBackAndForth) {
             lastStep = step;
         }
         lastWidening = camera.widening;
-        const std::pair goal{framing.Goal(), framing.WideningGoal()};
-        const auto at = [&](const std::pair<Vec2, float>& was) {
-            return Distance(was.first, goal.first) < 1 && std::abs(was.second - goal.second) < 0.001f;
-        };
-        if (!at(left.back())) {
-            returns += std::ranges::any_of(left, at);
-            left.push_back(goal);
-        }
+        goals.Watch();
     }
     EXPECT_EQ(turns, 0) << "the view widened and narrowed by turns under a chef who stood";
-    std::string places;
-    for (const auto& [goal, wider] : left) places += Format(" {0:F1},{1:F1} x{2:F3}", goal.x, goal.y, wider);
-    EXPECT_EQ(returns, 0) << "the view went back to where it had left:" << places;
+    EXPECT_EQ(goals.returns, 0) << "the view went back to where it had left:" << goals.Places();
     EXPECT_GT(camera.widening, 1) << "the view never widened for what lies further off";
+}
+
+// So does one who stops there as a button pops into the right column, which moves the column's edge a little in each
+// frame for a moment: taken in each of those frames for a new rest, where the view might go back to any place, the view
+// right of Copper Kettle's counter went back and forth between two places 140 px apart, one of them an eighth wider,
+// for as long as the button popped in.
+TEST_P(StirringBesideHim, TheViewGoesNoBackAndForthAsAButtonPopsIn) {
+    constexpr float STAND_SECONDS = 8, POPS_AFTER = 0.3f;
+    constexpr size_t GUESTS = 6;
+    if (!LaunchWithALineOf(GUESTS)) return;
+    const Ref<HudButton>& button = Hud().Events().deliveryButton;
+    button->Hide();
+    game.WalkTo(GetParam().rest);
+    GoalsLeft goals;
+    goals.Watch();
+    for (int frame = 0; frame < STAND_SECONDS / game.frameSeconds; ++frame) {
+        if (frame == static_cast<int>(POPS_AFTER / game.frameSeconds)) button->Show(true);
+        game.Step();
+        goals.Watch();
+    }
+    EXPECT_EQ(goals.returns, 0) << "the view went back to where it had left:" << goals.Places();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -986,12 +986,14 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
             return !moved && was == is;
         });
     };
+    // He stands where he stood as the view last weighed, in a window of the same size, whatever the HUD has done.
+    const bool sameStand =
+        last.by == this && last.screen == screen && last.feet == feet && near(last.framed, onScreen - _shift, 0.01f);
     // Nothing but what stands beside him has stirred, or the time to weigh it again has come.
-    const bool sameRest = last.by == this && last.screen == screen && last.feet == feet &&
-                          near(last.framed, onScreen - _shift, 0.01f) && last.shortStep == _shortStep &&
-                          (!_shortStep || last.widening == _widening) && last.forWhatHeSees == forWhatHeSees &&
-                          last.columns == HudClearance::SideColumns() && last.foot == HudClearance::FootButtons() &&
-                          last.top == HudClearance::TopButtons() && last.banner == HudClearance::BannerLine(screen);
+    const bool sameRest = sameStand && last.shortStep == _shortStep && (!_shortStep || last.widening == _widening) &&
+                          last.forWhatHeSees == forWhatHeSees && last.columns == HudClearance::SideColumns() &&
+                          last.foot == HudClearance::FootButtons() && last.top == HudClearance::TopButtons() &&
+                          last.banner == HudClearance::BannerLine(screen);
     const bool same =
         sameRest && Time::UnscaledNow() - last.at < REWEIGH_SECONDS && spotsStayed(last.spots, REWEIGH_PIXELS);
     const Vec2 now{onScreen.x - screen.x / 2, _shift.y};
@@ -1018,7 +1020,10 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
         // Nor does it go back, while he stands, to a goal that it has left at this rest, unless that brings out more of
         // a pad new beside him, of what the guide points at or of his work: what its own slide brought into sight and
         // out of it again sent it back and forth between two places every other frame, for a second at a time, on
-        // Café Lavande, Copper Kettle and Golden Crown.
+        // Café Lavande, Copper Kettle and Golden Crown. A change of the HUD keeps what it has left: a button that pops
+        // into a column moves the column's edge a little in each frame, and taken each time for a new rest, where it
+        // might go back anywhere, the view right of Copper Kettle's counter went back and forth between two places
+        // 140 px apart, one of them an eighth wider, for as long as the button popped in.
         // Gone back to for a real change, as a pad or spot beside him that has moved.
         const auto fixed = [](const Spot& spot) { return spot.tile && (spot.guided || spot.distance <= WORK_REACH); };
         const bool tilesStayed = std::ranges::equal(
@@ -1028,7 +1033,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
                        near(was.onScreen.Max(), is.onScreen.Max(), STIR_PIXELS) && was.fresh == is.fresh &&
                        was.guided == is.guided;
             });
-        if (!sameRest || _shortStep || !tilesStayed) last.left.clear();
+        if (!sameStand || _shortStep || !tilesStayed) last.left.clear();
         const bool goesOn = !near(last.goal, wasGoal, 0.5f) || last.wideningGoal != wasWidening;
         const bool goesBack =
             goesOn && std::ranges::any_of(last.left, [&](const std::pair<Vec2, float>& left) {
@@ -1048,7 +1053,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
             last.hidden = staying;
             last.worked = stayingWorked;
         } else {
-            if (goesOn && sameRest && !_shortStep) last.left.emplace_back(wasGoal, wasWidening);
+            if (goesOn && sameStand && !_shortStep) last.left.emplace_back(wasGoal, wasWidening);
             last.atGoal.assign(spots.begin(), spots.end());
             for (Spot& spot : last.atGoal) spot.onScreen = fromHisFeet(spot.onScreen);
         }
