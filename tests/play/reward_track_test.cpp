@@ -80,11 +80,21 @@ TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce
     EXPECT_TRUE(game.FindByPath("Free/BattlePathButton/TutorialHand"));
     game.Step(2);
     EXPECT_TRUE(game.Shows("Collect your first reward!"));
-    // Its words lie over none of the rewards' buttons, the next "Get" under the dim among them.
+    // Its words lie over none of the rewards' buttons, the next "Get" under the dim among them, nor over most of any
+    // words that still show: beside it, the track's subtitle showed only "...ls!".
     int buttons = 0;
     for (const Ref<TutorialView>& lead : game.FindAll<TutorialView>()) {
         if (!lead->caption->gameObject->ActiveInHierarchy()) continue;
         const Rect words = OnScreen(lead->caption->gameObject);
+        for (const Ref<TextLabel>& label : game.FindAll<TextLabel>()) {
+            if (!label->IsActiveAndEnabled() || label->Text().empty() ||
+                label->transform->IsChildOf(*lead->caption->transform))
+                continue;
+            const Rect text = OnScreen(label->gameObject);
+            const Vec2 from = glm::max(text.Min(), words.Min()), to = glm::min(text.Max(), words.Max());
+            const float under = to.x > from.x && to.y > from.y ? (to.x - from.x) * (to.y - from.y) : 0;
+            EXPECT_LE(under, 0.5f * text.width * text.height) << "\"" << label->Text() << "\" shows cut by the line";
+        }
         for (const Ref<BattlePathButtonView>& rung : game.FindAll<BattlePathButtonView>())
             if (rung->BTN_Get->gameObject->ActiveInHierarchy()) {
                 ++buttons;
@@ -99,6 +109,7 @@ TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce
     game.Tap(first->IMG_Bg);
     game.Step(3);
     EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::BattlePath));
+    EXPECT_TRUE(game.Shows("Raise your star level")) << "the words that gave way to the line did not come back";
     EXPECT_EQ(first->State(), Received);
     EXPECT_TRUE(Game().Wallets().Jewel() > jewels || game.Money() > money);
     const int paid = Game().Wallets().Jewel() + game.Money();

@@ -74,6 +74,8 @@ constexpr float SMALL_HAND_SHARE = 0.7f;
 constexpr float SMALLEST_HAND_FACE = 0.25f;
 // Fainter words are not there to be read, and what is drawn over them hides them only as solid as this.
 constexpr float FAINTEST_READ_ALPHA = 0.1f, OPAQUE_ALPHA = 0.9f;
+// Words that the caption covers more of than this give way to it while it shows.
+constexpr float MOSTLY_COVERED = 0.5f;
 // How much worse the hand covering a share of the control's own words is than covering as much of the words round it;
 // the share of a neighbouring control's size that is its rim on each side, which the hand may pass over; and the
 // largest that such a neighbour is, in hands.
@@ -302,6 +304,7 @@ void TutorialView::OnEnable() {
 
 void TutorialView::OnDisable() {
     UnfadeAll();
+    ShowWhatTheCaptionHid();
     const std::vector<Loan*> lifted = _lifted;
     for (const Loan* loan : lifted) {
         if (!*loan) continue;
@@ -802,6 +805,7 @@ Routine TutorialView::ShowCaption(bool belowHand) {
 }
 
 void TutorialView::PlaceCaption(bool belowHand) {
+    ShowWhatTheCaptionHid();
     // As wide as it was made at most, its text keeping its rim.
     if (_captionWidest == 0 && captionText) {
         _captionWidest = caption->Size().x;
@@ -821,10 +825,40 @@ void TutorialView::PlaceCaption(bool belowHand) {
     caption->SetSizeDelta({place.width, caption->Size().y});
     caption->SetAnchoredPosition(place.Center() - area.Center() + caption->Size() * (caption->Pivot() - 0.5f));
     if (captionText) RectOf(*captionText)->SetSizeDelta({place.width - _captionRim, RectOf(*captionText)->Size().y});
+    HideWhatTheCaptionMostlyCovers(place);
+}
+
+// Where no place leaves the screen's words whole, as on the Star Fund full of them, the words that it lies over most of
+// give way to it rather than show a cut end: its subtitle showed only "...ls!" beside it.
+void TutorialView::HideWhatTheCaptionMostlyCovers(const Rect& place) {
+    for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+        if (!label->IsEnabled() || label->Text().empty() || label->transform->IsChildOf(*caption->transform)) continue;
+        if (handsRect && label->transform->IsChildOf(*handsRect)) continue;
+        const Ref<Canvas> canvas = label->GetRect()->EnclosingCanvas();
+        if (!canvas || !canvas->IsShown() || canvas->RootCanvas()->renderMode == RenderMode::World ||
+            label->EffectiveAlpha() < FAINTEST_READ_ALPHA)
+            continue;
+        const std::optional<Rect> shown = ShownPart(*label->GetRect(), WordsArea(*label));
+        const std::optional<Vec2> low = shown ? viewRect->ScreenToLocal(shown->Min()) : std::nullopt,
+                                  high = shown ? viewRect->ScreenToLocal(shown->Max()) : std::nullopt;
+        if (!low || !high) continue;
+        const Rect words = Rect::FromMinMax(glm::min(*low, *high), glm::max(*low, *high));
+        const Vec2 from = glm::max(words.Min(), place.Min()), to = glm::min(words.Max(), place.Max());
+        const float covered = to.x > from.x && to.y > from.y ? (to.x - from.x) * (to.y - from.y) : 0;
+        if (covered <= MOSTLY_COVERED * words.width * words.height) continue;
+        label->SetEnabled(false);
+        _hiddenByTheCaption.push_back(label);
+    }
+}
+
+void TutorialView::ShowWhatTheCaptionHid() {
+    for (const Ref<TextLabel>& label : std::exchange(_hiddenByTheCaption, {}))
+        if (label) label->SetEnabled(true);
 }
 
 void TutorialView::Unsay() {
     StopRoutine("ShowCaption");
+    ShowWhatTheCaptionHid();
     if (caption) caption->gameObject->SetActive(false);
 }
 

@@ -174,6 +174,10 @@ private:
                                           const std::vector<Rect>& world) const;
     // The caption's width as it was made, and how much narrower its text is.
     float _captionWidest = 0, _captionRim = 0;
+    // The screen's words that the caption at `place` lies over most of, hidden while it stands there, and shown again.
+    void HideWhatTheCaptionMostlyCovers(const Rect& place);
+    void ShowWhatTheCaptionHid();
+    std::vector<Ref<TextLabel>> _hiddenByTheCaption;
     Routine KeepHandInside(Ref<RectTransform> target);
     // What the hand should leave in sight, in the target's space, in the order in which covering it matters: words, the
     // face of a control beside the target, and the target's own picture, as a close button's cross, and with it the
