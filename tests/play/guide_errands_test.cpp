@@ -91,6 +91,8 @@ public:
     static constexpr double BACK_SECONDS = 10;
     // Further than he stands at an errand, and a step more.
     static constexpr float AWAY = 3.5f;
+    // Led away from a pile at his feet and back within this, he was led away from money that was still coming.
+    static constexpr double FLIP_SECONDS = 2;
 
     void AfterFrame() {
         if (!Singletons::guideManager() || !Singletons::gameManager() || !Game().curPlayer) return;
@@ -103,6 +105,12 @@ public:
                                              FromTheChef(_errand.at), now.isChosen ? "" : " (a step)"));
             }
             if (_before.Is(now) && Time::Now() - _errandSince <= BACK_SECONDS) ++returns;
+            if (_pileLeft.Is(now) && Time::Now() - _pileLeftAt <= FLIP_SECONDS)
+                ledOffThePile.push_back(Format("{0} s: back to the pile at his feet after {1} s at {2}", Time::Now(),
+                                               Time::Now() - _pileLeftAt, _errand.step));
+            _pileLeft = {};
+            if (_errand.step == "PickUp_Money" && FromTheChef(_errand.at) <= AT_IT)
+                _pileLeft = _errand, _pileLeftAt = Time::Now();
             if (getenv("ERRANDS_LOG"))
                 std::cerr << Format("{0} s: {1} -> {2} {3} m off, {4} s after\n", Time::Now(), _errand.step, now.step,
                                     FromTheChef(_errand.at), Time::Now() - _errandSince);
@@ -124,6 +132,8 @@ public:
     std::vector<std::string> dropped;
     // Where he was told to stay until the box was packed while he stood away from the packing table.
     std::vector<std::string> toldToStayAway;
+    // Where the guide led away from the pile that he stood at, and back to it a moment later.
+    std::vector<std::string> ledOffThePile;
 
 private:
     bool IsCarriedOut() const {
@@ -131,6 +141,9 @@ private:
     }
 
     Errand _errand, _before;
+    // The pile at his feet that the guide last led away from, and when.
+    Errand _pileLeft;
+    double _pileLeftAt = -1;
     // When the errand that shows first showed.
     double _errandSince = 0, _toldToStayAwaySince = -1;
     // How far the chef stood from what it leads to in the last frames.
@@ -150,7 +163,8 @@ class ErrandsInPlay : public Play, public testing::WithParamInterface<Stretch> {
 // walks to what it asked, or stands at it, as long as that can still be done. On Copper Kettle testers saw "Pick up the
 // money" become "Put it on the drive-through's counter" beside the pile, and "Enough money" become "Clear a table" a
 // step from the pad, fifteen times in twenty minutes. Nor is he told to stay until the box is packed but where he
-// stands at the packing table: told so across the room, testers stayed where they were.
+// stands at the packing table: told so across the room, testers stayed where they were. Nor is he led off the pile at
+// his feet as he empties it and back a moment later as the next sale refills it.
 TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
     constexpr float SECONDS = 600, REST_SECONDS = 3;
     game.screenSize = {540, 960};
@@ -168,9 +182,11 @@ TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
     }
     game.afterFrame = {};
     std::cout << GetParam().name << ": " << watch.changes << " changes of errand in " << SECONDS << " s, "
-              << watch.returns << " of them back to the one before, " << watch.dropped.size() << " while carried out\n";
+              << watch.returns << " of them back to the one before, " << watch.dropped.size() << " while carried out, "
+              << watch.ledOffThePile.size() << " off the pile at his feet and back\n";
     EXPECT_THAT(watch.dropped, testing::IsEmpty());
     EXPECT_THAT(watch.toldToStayAway, testing::IsEmpty());
+    EXPECT_THAT(watch.ledOffThePile, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ErrandsInPlay,

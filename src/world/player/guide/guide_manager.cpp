@@ -127,6 +127,9 @@ int FirstStepOf(GuideStep step) { return static_cast<int>(std::ranges::find(FIRS
 
 // How often the money hint looks again at the pads on sale and the piles.
 constexpr double MONEY_LOOK_SECONDS = 0.5;
+// How long a pile that he has just picked up, while the hint led to another since, is not led back to for having come
+// into sight again.
+constexpr double EMPTIED_SECONDS = 5;
 // How long the front guest waits for food that the counter has run out of before the guide leads to it: long enough
 // for a worker or the player on his way to restock it unasked.
 constexpr double OUT_OF_FOOD_SECONDS = 4;
@@ -264,8 +267,10 @@ bool DoThePilesPayAPad() {
 // told nothing of his takings by the till. Of the piles, the one led to already while it still shows, else the nearest
 // that shows on the screen clear of the HUD, else the richest: led to the richest wherever it lay, the pointer beside
 // the chef pointed at the machine while a pile lay in sight below him, and led to the richest in sight, round the
-// counter to a table's tip while the till's lay at his feet.
-Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
+// counter to a table's tip while the till's lay at his feet. Nor is it `emptied`, the pile that he has just picked up,
+// while another lies: as the cashier's next sale refilled the till's pile at his feet half a second after he picked it
+// up, the arrow swung back to it from the richest pile, where it had gone.
+Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo, const Ref<MoneyArea>& emptied) {
     const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
     if (pad > 0 && money >= pad) return {};
     const int level = CheapestOfficeLevel().price;
@@ -286,7 +291,7 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
             lying = SaturatingAdd(lying, pile->Worth());
             isLedToLying = isLedToLying || pile == ledTo;
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
-            if (!isInSight(*pile)) continue;
+            if (pile == emptied || !isInSight(*pile)) continue;
             isLedToStillInSight = isLedToStillInSight || pile == ledTo;
             if (!nearestInSight || off(*pile) < off(*nearestInSight)) nearestInSight = pile;
         }
@@ -750,9 +755,11 @@ GuideManager::QueueHint GuideManager::NextMoneyHint() {
     // once: waiting for the next look, the hint went for a few frames and came back, over and over.
     const bool isLedToGone =
         _pileToPickUp && (!_pileToPickUp->gameObject->ActiveInHierarchy() || !_pileToPickUp->HasMoney());
+    if (isLedToGone) _pileEmptied = _pileToPickUp, _pileEmptiedAt = Time::Now();
+    if (_pileEmptied && Time::Now() - _pileEmptiedAt >= EMPTIED_SECONDS) _pileEmptied = {};
     if (isLedToGone || _pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
         _pileLookedAt = Time::Now();
-        _pileToPickUp = PileToPickUp(_pileToPickUp);
+        _pileToPickUp = PileToPickUp(_pileToPickUp, _pileEmptied);
     }
     const Ref<MoneyArea>& pile = _pileToPickUp;
     if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) return QueueHint::None;

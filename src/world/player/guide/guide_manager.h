@@ -236,6 +236,9 @@ private:
     Ref<PayArea> _padToBuy;
     double _padLookedAt = -1;
     double _pileLookedAt = -1;
+    // The pile led to that he last picked up, for a few seconds, and when.
+    Ref<MoneyArea> _pileEmptied;
+    double _pileEmptiedAt = -1;
     // Since when the front guest at the first counter has waited for food that it lacks, and since when the car at the
     // first drive-through's window has waited unserved.
     std::optional<double> _outOfFoodSince, _carWaitingSince;
