@@ -359,6 +359,31 @@ TEST_P(TrashInHand, CupsPassingThroughHisHandsIntoTheBinLeaveTheGuideBe) {
     EXPECT_NE(Guides().ShownGuide(), &bin);
 }
 
+// A table's trash, taken in passing, keeps a machine that he passes from giving him food. Where a step of the first
+// stage asks for a pad that he can pay, the arrow stands over that pad, and so do the words: told there to throw the
+// trash in the bin first, a player took it for the way to the pad. Where the arrow leads to the bin, the machine still
+// says why it gives him nothing.
+TEST_F(HeldUpQueue, AtAMachineTheWordsOfTrashInHandKeepToTheArrow) {
+    game.Launch(saves::StepsDone(6).WithMoney(100'000));
+    ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::Open_DistrictArea); }, MINUTE));
+    const std::string trashInHand = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
+    const Ref<CoffeeMachine> machine = Game().Objects().zoneCoffeeMachines[0].at(0);
+    ASSERT_TRUE(machine->gameObject->ActiveInHierarchy());
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(WithY(machine->GetComponent<Collider>()->WorldBounds().Center(), 0));
+    game.RunFor(1);
+    ASSERT_TRUE(machine->isPlayerEnter);
+    ASSERT_EQ(CurPlayer().ItemCount(), 1);
+    const Guide* step = Guides().ShownGuide();
+    ASSERT_TRUE(step && step->textID == "Open_DistrictArea") << (step ? step->textID : "nothing shown");
+    EXPECT_EQ(Hint(), Statics::ExtensionMethod::Locale("Open_DistrictArea")) << "with the arrow over the pad";
+
+    Guides().InActive();
+    game.Step(2);
+    EXPECT_EQ(Hint(), trashInHand) << "with no arrow";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TrashInHand,
                          testing::Values(TrashCase{"FirstStageAfterItsGuide", saves::StepsDone(5).WithoutGuide()},
                                          TrashCase{"CafeLavande", saves::StepsDone(5).OnStage(CAFE_LAVANDE)}),

@@ -34,6 +34,7 @@
 #include "world/stations/service/counter.h"
 #include "world/stations/service/kiosk.h"
 #include "world/stations/service/take_out_table.h"
+#include "world/stations/trash_box.h"
 #include "world/workers/jobs/routing.h"
 #include "world/zones/pay_area.h"
 
@@ -210,6 +211,13 @@ void GuideText::ExplainRefusalAt(const Ref<Collider>& trigger) {
     _refusingTrigger = trigger;
     _refusal = RefusalOf(CurPlayer(), *trigger);
     _refusedCount = CurPlayer().ItemCount();
+    // Trash goes to the bin before the machine gives food; a pad or a step that the arrow leads to takes it as it is.
+    _refusalNames.clear();
+    if (_refusal == "Machine_Hands_Full_Trash") {
+        _refusalNames.push_back(trigger->WorldBounds().Center());
+        for (const Ref<TrashBox>& bin : Game().Objects().zoneTrashBox | std::views::join)
+            if (bin && bin->gameObject->ActiveInHierarchy()) _refusalNames.push_back(bin->transform->Position());
+    }
     Show(Wanted());
     gameObject->SetActive(true);
 }
@@ -242,6 +250,19 @@ std::string_view GuideText::RefusalOf(const Player& player, const Collider& trig
     return "Hands_Wrong_Item_DriveThru";
 }
 
+// Told at the machine that he passed that its food goes to no hands full of trash, while the arrow stood over the pad
+// that he was on his way to, a player read "Throw it in the bin first" as the way to the pad.
+bool GuideText::IsLedElsewhere() const {
+    constexpr float NAMED_REACH = 3;
+    const Ref<GuideManager> guides = GuideManager::Instance();
+    if (_refusalNames.empty() || !guides || !guides->Arrow() || !guides->Arrow()->gameObject->ActiveSelf() ||
+        !guides->ShownGuide())
+        return false;
+    const Vec3 target = guides->Arrow()->transform->Position() * Vec3(1, 0, 1);
+    return std::ranges::none_of(_refusalNames,
+                                [&](Vec3 place) { return Distance(place * Vec3(1, 0, 1), target) <= NAMED_REACH; });
+}
+
 // As long as he stands in the trigger with the same load.
 bool GuideText::IsRefusing() const {
     if (!_refusingTrigger || !_refusingTrigger->IsActiveAndEnabled() || !Singletons::gameManager() || !Game().curPlayer)
@@ -254,7 +275,7 @@ bool GuideText::IsRefusing() const {
 // is full only the bin takes the food. Nor does a machine give food to hands that hold a table's trash, which it is
 // easy to take in passing, nor a station take what does not go there.
 std::string_view GuideText::Wanted() const {
-    if (IsRefusing()) return _refusal;
+    if (IsRefusing() && !IsLedElsewhere()) return _refusal;
     const Ref<GuideManager> guides = GuideManager::Instance();
     if (guides && guides->AsksToClearATable() && Singletons::gameManager() && Game().curPlayer &&
         !ChoreSpot::PlayerCanTakeCups())

@@ -59,6 +59,9 @@ private:
     // The step's own text, or what must be done first. Empty for nothing to say.
     std::string_view Wanted() const;
     bool IsRefusing() const;
+    // Whether the arrow leads elsewhere than a refusal that sends him elsewhere first names: the words keep to what
+    // the arrow names.
+    bool IsLedElsewhere() const;
     // The price on the face of the pad out of sight that it leads to, which it names: told only to follow the arrow to
     // the pad, players took a dearer pad in view beside the pointer for the one meant. Empty for any other text.
     static std::string PriceLedTo(std::string_view id);
@@ -98,4 +101,7 @@ private:
     Ref<Collider> _refusingTrigger;
     std::string_view _refusal;
     int _refusedCount = 0;
+    // Where a refusal that sends him elsewhere first names, on the floor: the station that refused and the bins, for
+    // trash; none for the others, which say only where what he carries goes.
+    std::vector<Vec3> _refusalNames;
 };
