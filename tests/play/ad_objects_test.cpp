@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/sprites.h"
 #include "content/world/player.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
@@ -1274,6 +1275,73 @@ TEST_F(AdObjects, ATagThatSlidesInFromTheEdgeNeverLiesOverAnother) {
     EXPECT_GT(other.width, 0) << "the tag that stands where it is hides";
     EXPECT_FALSE(one.width > 0 && one.Overlaps(other))
         << Format("the tags lie at {0},{1} and {2},{3}", one.x, one.y, other.x, other.y);
+}
+
+// On Clocktower the money and the speed offers show together. As the view moved, the money's disc went under a side
+// button and the speed's tag slid in from below the screen's foot to about where "+750" had stood: the two tags seemed
+// to swap. Walked round both, a tag that shows stands by its own disc, never nearer the other's.
+TEST_F(AdObjects, EachTagOfTheOffersOnTheFloorStaysWithItsOwnDisc) {
+    constexpr int CLOCKTOWER = 8;
+    game.screenSize = {540, 960};
+    Launch(saves::OpenForBusiness().OnStage(CLOCKTOWER));
+    const Stage& stage = *Game().curStage;
+    const std::vector<Ref<FloorOffer>> offers{stage.moneyADBoostAreas.at(0).areas.at(0),
+                                              stage.playerSpeedADBoostAreas.at(0).areas.at(0)};
+    const std::array texts{"+750", "180%"};
+    for (size_t index = 0; index < offers.size(); ++index) {
+        offers[index]->boostInfoText->SetText(texts[index]);
+        offers[index]->gameObject->SetActive(true);
+        // Shown for the whole walk.
+        offers[index]->remainTime = 1e6f;
+    }
+    const Camera& camera = *Camera::Main();
+    const auto disc = [&](const FloorOffer& offer) {
+        HudClearance::ScreenBox box;
+        const Vec3 middle = offer.transform->Position();
+        for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+            box.Add(camera.WorldToScreenPoint(middle + side * offer.Radius()));
+        return box.ToRect();
+    };
+    const auto gap = [](const Rect& a, const Rect& b) {
+        return glm::length(glm::max(Vec2(0), glm::max(a.Min() - b.Max(), b.Min() - a.Max())));
+    };
+    int shown = 0;
+    std::string strays;
+    const auto check = [&] {
+        for (size_t index = 0; index < offers.size(); ++index) {
+            const Rect tag = offers[index]->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+            if (tag.width <= 0 || !tag.Overlaps(Rect::FromMinMax({0, 0}, Screen::Size()))) continue;
+            ++shown;
+            const float own = gap(tag, disc(*offers[index])), other = gap(tag, disc(*offers[1 - index]));
+            if ((own > tag.height || other < own) && strays.size() < 400)
+                strays += Format("frame {0}, {1}: {2} px from its disc, {3} from the other; ", Time::FrameCount(),
+                                 texts[index], own, other);
+        }
+    };
+    // Row by row over the floor round both offers, carried at a walking pace through walls and all, the view
+    // following him as it does a walk, and standing a moment at each step of the rows, so that each disc passes under
+    // the buttons and out by the screen's foot and sides.
+    const Vec3 middle = (offers[0]->transform->Position() + offers[1]->transform->Position()) / 2.0f;
+    constexpr float STEP = 0.25f, ACROSS = 14, ROW = 2;
+    Vec3 at = CurPlayer().transform->Position();
+    const auto walkTo = [&](Vec3 to) {
+        to.y = at.y;
+        while (Distance(at, to) > STEP) {
+            at += Normalized(to - at) * STEP;
+            CurPlayer().transform->SetPosition(at);
+            game.Step();
+            check();
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            game.Step();
+            check();
+        }
+    };
+    for (float z = -ACROSS; z <= ACROSS; z += ROW)
+        for (float x = -ACROSS; x <= ACROSS; x += ROW)
+            walkTo(middle + Vec3(static_cast<int>(z / ROW) % 2 == 0 ? x : -x, 0, z));
+    EXPECT_GT(shown, 100) << "the tags hardly showed";
+    EXPECT_EQ(strays, "");
 }
 
 TEST_F(AdObjects, TheRoutinesThatTheGameLeavesUnstartedWork) {

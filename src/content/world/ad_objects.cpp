@@ -69,11 +69,13 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     offer->ADObjectTransform = AddAnchor(root, "Marker", {0, MARKER_HEIGHT, 0}, MARKER_YAW);
 
     offer->TR_BoostInfoText = AddAnchor(root, "Info");
-    // Near the screen's edge it moves in rather than be cut there, and it gives way to a pad's price that comes
-    // under it.
+    // Near the screen's edge it moves in rather than be cut there, as long as it stays by its disc, and it gives way to
+    // a pad's price that comes under it.
     const Ref<HiddenUnderTheHud> kept = offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
     kept->slides = kept->givesWay = true;
     kept->keepsApart = FloorOffer::TAGS_APART;
+    kept->standsBy = root;
+    kept->standsByRadius = DISC_RADIUS;
     // Painted under the chef, it fades where he stands over it on the screen, as the labels that stand up do: whole,
     // its figures showed cut by his hat, "180%" read as "0%" beside his head. It gives way to a pad's price as told
     // above, and to nothing else that he reads.

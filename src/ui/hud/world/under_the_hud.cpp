@@ -87,7 +87,7 @@ void HiddenUnderTheHud::LateUpdate() {
     // Most labels are far from the HUD: a box round this object as wide as the label reaches, with room for it to
     // grow, settles it.
     const Vec2 centre = view.ScreenPoint(anchor);
-    if (_reach > 0 && !givesWay) {
+    if (_reach > 0 && !givesWay && !standsBy) {
         const Vec2 side = view.ScreenPoint(anchor + right * _reach * REACH_ROOM);
         const float pixels = Distance(side, centre) + glm::length(_slide);
         if (!HudClearance::UnderTheHud(centre - _slide - pixels, centre - _slide + pixels,
@@ -131,7 +131,8 @@ void HiddenUnderTheHud::SlideClear(const Camera& camera, Vec2 low, Vec2 high, fl
     slide += HudClearance::ClearOfTheSideColumns(low + slide - beside, high + slide + beside);
     // One that gave way shows again only once clear by a little more.
     const float away = givesWay ? grow : 0;
-    const bool onTheMark = !keptOn || keptOn->OnScreen(camera).Contains((low + high) / 2.0f + slide);
+    const bool onTheMark = (!keptOn || keptOn->OnScreen(camera).Contains((low + high) / 2.0f + slide)) &&
+                           (!standsBy || ByItsSpot(camera, Rect::FromMinMax(low + slide, high + slide)));
     // As far as its own width past what it must clear, and the margin that it keeps from it on top.
     const bool fits = std::abs(slide.x) <= high.x - low.x + offTheSides && std::abs(slide.y) <= high.y - low.y &&
                       onTheMark && !HudClearance::UnderTheHud(low + slide, high + slide) &&
@@ -154,6 +155,19 @@ bool HiddenUnderTheHud::OverAnotherThatSlides(const Camera& camera, const Rect& 
         if (shown.width > 0 && HudClearance::Within(shown, box, apart)) return true;
     }
     return false;
+}
+
+bool HiddenUnderTheHud::ByItsSpot(const Camera& camera, const Rect& box) const {
+    const CameraView view = camera.View();
+    const Vec3 middle = standsBy->Position();
+    const Vec2 centre = view.ScreenPoint(middle);
+    if (HudClearance::UnderTheHud(centre, centre)) return false;
+    const float radius = standsByRadius * standsBy->LossyScale().x;
+    HudClearance::ScreenBox spot;
+    for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+        spot.Add(view.ScreenPoint(middle + side * radius));
+    // Within half its height of the spot, as it stands in its own place.
+    return HudClearance::Within(spot.ToRect(), box, box.height / 2);
 }
 
 void HiddenUnderTheHud::SlideBy(Vec2 pixels) {

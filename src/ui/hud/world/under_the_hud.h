@@ -25,6 +25,12 @@ public:
     // The mark on the floor that a sliding label names, a pad's tile: it slides only so far that its middle stays over
     // the mark, and hides where that leaves it under the HUD, so that a price never sits beside something else.
     Ref<MarkOnTheFloor> keptOn;
+    // The spot on the floor that a sliding label stands by, a floor offer's disc, and the spot's radius in its own
+    // units: the label shows only while the spot's middle lies on the screen clear of the HUD, and slides no further
+    // than keeps it by the spot. Slid in from the foot of the screen, the speed offer's tag came to stand where the
+    // money offer's had been, whose disc had gone under a button, and the two tags read as swapped.
+    Ref<Transform> standsBy;
+    float standsByRadius = 0;
     // A label that slides and gives way, as a floor offer's tag does to the pads' prices, hides for as long as it
     // would lie over another that slides and shows but does not give way, slid or not: a pad that goes on sale under
     // it, or slides in from the HUD over it, keeps its price whole. That other never hides for it.
@@ -67,6 +73,8 @@ private:
     // Whether the label, slid by `slide` to lie at `box`, would lie over another one that slides and shows, and that
     // it does not hold back.
     bool OverAnotherThatSlides(const Camera& camera, const Rect& box, Vec2 slide) const;
+    // Whether the label at `box` stands by the spot that it names, and that spot shows clear of the HUD.
+    bool ByItsSpot(const Camera& camera, const Rect& box) const;
     // Slides it along the floor clear of the HUD from where it would lie in its own place, from `low` to `high` on the
     // screen, or hides it where that takes it too far.
     void SlideClear(const Camera& camera, Vec2 low, Vec2 high, float grow, float offTheSides, float offTheButtons);
