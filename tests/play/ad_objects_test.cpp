@@ -1308,6 +1308,8 @@ TEST_F(AdObjects, EachTagOfTheOffersOnTheFloorStaysWithItsOwnDisc) {
     int shown = 0;
     std::string strays;
     const auto check = [&] {
+        // What comes by itself to a chef who seems to stand still is closed, as a player would, to see the floor.
+        if (Hud().Popups().IsActiveAnyone()) Hud().Popups().AllClose();
         for (size_t index = 0; index < offers.size(); ++index) {
             const Rect tag = offers[index]->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
             if (tag.width <= 0 || !tag.Overlaps(Rect::FromMinMax({0, 0}, Screen::Size()))) continue;
