@@ -1268,6 +1268,8 @@ TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
         // Each pad with the facility that it builds, if it builds one.
         std::vector<std::tuple<std::string, Ref<PayArea>, bool>> pads;
         std::map<std::string, std::set<std::string>> before;
+        // Where the chef stands against a machine's end, with the way he faces it.
+        std::vector<std::tuple<std::string, Vec3, Vec3>> ends;
         for (const auto& [name, piece] : built.pieces) {
             for (const auto& pad : piece.place->gameObject->GetComponentsInChildren<PayArea>(true))
                 if (pad->createCollider) pads.push_back({name, pad, static_cast<bool>(pad->GetComponent<BuildArea>())});
@@ -1275,6 +1277,25 @@ TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
                 for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true))
                     if (mark->Name() == "Mark") marks[facility->zone].push_back({name, mark->WorldBounds().Center()});
                 before[name] = BuiltBefore(*file, name);
+            }
+            // A machine serves him against its end by its food too, and from as far out as its spot reaches there,
+            // where he stops on his way in from that side as the food starts to come.
+            for (const Ref<CoffeeMachine>& machine :
+                 piece.place->gameObject->GetComponentsInChildren<CoffeeMachine>(true)) {
+                const Ref<SpotTrigger> spot = machine->machineBoxCollider.As<SpotTrigger>();
+                const Vec3 facing = -spot->transform->Right();
+                const float front = MACHINE_SIZE.z / 2 + PLAYER_BODY_RADIUS,
+                            end = MACHINE_SIZE.x / 2 + PLAYER_BODY_RADIUS;
+                for (const float share : {0.f, 0.5f, 1.f}) {
+                    const auto at = [&](float out) {
+                        return WithY(
+                            spot->transform->TransformPoint({out, 0, front + (MACHINE_OUTPUT.z - front) * share}), 0);
+                    };
+                    float out = end;
+                    while (out < end + 2 && Taken(at(out + 0.05f), {spot}, facing)) out += 0.05f;
+                    ends.push_back({name, at(end), facing});
+                    ends.push_back({name, at(out), facing});
+                }
             }
         }
         // Whether a facility is surely built once the station is worked. The bin is worked once a table gives a tray
@@ -1306,6 +1327,8 @@ TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
                         << file->fileName << ": the " << (builds ? "build " : "") << "pad of " << owner
                         << " takes the chef " << what;
         };
+        for (const auto& [station, at, facing] : ends)
+            expectClear("who stops against the end of " + station + " " + Text(at), PlayerAt(at), {station}, {facing});
         for (const auto& [zone, zoneMarks] : marks) {
             for (size_t i = 0; i < zoneMarks.size(); ++i) {
                 const auto& [station, at] = zoneMarks[i];
