@@ -5,6 +5,7 @@
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "support/bot/bot.h"
+#include "support/named_row.h"
 #include "support/play.h"
 #include "world/customers/dining/table.h"
 #include "world/player/guide/guide_manager.h"
@@ -150,12 +151,9 @@ private:
     std::deque<float> _off;
 };
 
-struct Stretch {
-    const char* name;
+struct Stretch : NamedRow<Stretch> {
     int stageId;
 };
-
-void PrintTo(const Stretch& what, std::ostream* out) { *out << what.name; }
 
 class ErrandsInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 
@@ -190,8 +188,8 @@ TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ErrandsInPlay,
-                         testing::Values(Stretch{"FirstStage", 0}, Stretch{"CopperKettle", COPPER_KETTLE},
-                                         Stretch{"GoldenCrown", GOLDEN_CROWN}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Stretch{{"FirstStage"}, 0}, Stretch{{"CopperKettle"}, COPPER_KETTLE},
+                                         Stretch{{"GoldenCrown"}, GOLDEN_CROWN}),
+                         Stretch::NameOf);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "statics/locale.h"
 #include "support/bot/bot.h"
 #include "support/drawn_arrow.h"
+#include "support/named_row.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
@@ -771,12 +772,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "CoffeeMachine_2/MachineNode/CreateArea"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct AcrossTheFloor {
-    const char* name;
+struct AcrossTheFloor : NamedRow<AcrossTheFloor> {
     PreparedSave save;
 };
-
-void PrintTo(const AcrossTheFloor& what, std::ostream* out) { *out << what.name; }
 
 class PointersWay : public Play, public testing::WithParamInterface<AcrossTheFloor> {};
 
@@ -916,11 +914,12 @@ TEST_F(PointerRoundAStation, PointsNearlyAtTheTargetBeyondIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PointersWay,
-    testing::Values(AcrossTheFloor{"CopperKettleMidway", saves::StepsDone(24).WithoutGuide().OnStage(6).WithMoney(900)},
-                    AcrossTheFloor{"CopperKettleLater", saves::StepsDone(28).WithoutGuide().OnStage(6).WithMoney(1500)},
-                    AcrossTheFloor{"FoggyCornerMidway", saves::StepsDone(16).WithoutGuide().OnStage(7).WithMoney(700)},
-                    AcrossTheFloor{"FoggyCornerLater", saves::StepsDone(24).WithoutGuide().OnStage(7).WithMoney(900)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        AcrossTheFloor{{"CopperKettleMidway"}, saves::StepsDone(24).WithoutGuide().OnStage(6).WithMoney(900)},
+        AcrossTheFloor{{"CopperKettleLater"}, saves::StepsDone(28).WithoutGuide().OnStage(6).WithMoney(1500)},
+        AcrossTheFloor{{"FoggyCornerMidway"}, saves::StepsDone(16).WithoutGuide().OnStage(7).WithMoney(700)},
+        AcrossTheFloor{{"FoggyCornerLater"}, saves::StepsDone(24).WithoutGuide().OnStage(7).WithMoney(900)}),
+    AcrossTheFloor::NameOf);
 
 }  // namespace
 
