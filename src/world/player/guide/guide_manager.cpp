@@ -251,15 +251,21 @@ OfficeLevel CheapestOfficeLevel() {
     return cheapest;
 }
 
+// A pile on the floor that holds money for the player to pick up.
+bool IsLying(const Ref<MoneyArea>& pile) { return pile && pile->gameObject->ActiveInHierarchy() && pile->HasMoney(); }
+
+// What all the piles on the floor hold.
+int MoneyLyingAbout() {
+    int lying = 0;
+    for (const Ref<MoneyArea>& pile : Game().Objects().zoneMoneyAreas | std::views::join)
+        if (IsLying(pile)) lying = SaturatingAdd(lying, pile->Worth());
+    return lying;
+}
+
 // Whether the wallet with all the money lying about pays a pad on sale that the wallet alone does not.
 bool DoThePilesPayAPad() {
     const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
-    if (pad == 0 || money >= pad) return false;
-    int lying = 0;
-    for (const Ref<MoneyArea>& pile : Game().Objects().zoneMoneyAreas | std::views::join)
-        if (pile && pile->gameObject->ActiveInHierarchy() && pile->HasMoney())
-            lying = SaturatingAdd(lying, pile->Worth());
-    return SaturatingAdd(money, lying) >= pad;
+    return pad > 0 && money < pad && SaturatingAdd(money, MoneyLyingAbout()) >= pad;
 }
 
 // A pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest; or, where they
@@ -275,6 +281,7 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo, const Ref<MoneyArea>& e
     if (pad > 0 && money >= pad) return {};
     const int level = CheapestOfficeLevel().price;
     if (pad == 0 && level == 0) return {};
+    if (!DoThePilesPayAPad() && !(level > money && SaturatingAdd(money, MoneyLyingAbout()) >= level)) return {};
     const auto isInSight = [](const MoneyArea& pile) {
         return Singletons::followCamera() && GuideArrow::IsInSight(pile.transform->Position() * Vec3(1, 0, 1));
     };
@@ -284,11 +291,9 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo, const Ref<MoneyArea>& e
     const auto off = [&](const MoneyArea& pile) {
         return Distance(WithY(pile.transform->Position(), 0), WithY(feet, 0));
     };
-    int lying = 0;
     for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas) {
         for (const Ref<MoneyArea>& pile : piles) {
-            if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) continue;
-            lying = SaturatingAdd(lying, pile->Worth());
+            if (!IsLying(pile)) continue;
             isLedToLying = isLedToLying || pile == ledTo;
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
             if (pile == emptied || !isInSight(*pile)) continue;
@@ -296,9 +301,6 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo, const Ref<MoneyArea>& e
             if (!nearestInSight || off(*pile) < off(*nearestInSight)) nearestInSight = pile;
         }
     }
-    const int reach = SaturatingAdd(money, lying);
-    const bool pays = (pad > 0 && reach >= pad) || (level > money && reach >= level);
-    if (!pays) return {};
     if (isLedToStillInSight || (!nearestInSight && isLedToLying)) return ledTo;
     // Where no pile shows, the one led to stays: where the pile that it led to left the sight for one look, the arrow
     // jumped to the richest pile out of sight and back at the next.
@@ -351,8 +353,7 @@ bool GuideManager::IsOnFirstSteps() const {
 std::optional<int> GuideManager::NextFirstStep() {
     const std::vector<Guide>& steps = *FirstStepsOfTheStage();
     const std::vector<Ref<MoneyArea>>& piles = Game().curStage->stageObjects[0].moneyAreas;
-    if (!piles.empty() && piles[0] && piles[0]->gameObject->ActiveInHierarchy() && piles[0]->HasMoney())
-        return FirstStepOf(GuideStep::PickUp_Money);
+    if (!piles.empty() && IsLying(piles[0])) return FirstStepOf(GuideStep::PickUp_Money);
     for (const GuideStep pad : {GuideStep::Create_Door, GuideStep::Create_Table1, GuideStep::Create_Coffee_Machine,
                                 GuideStep::Create_Counter}) {
         const Guide& step = steps.at(FirstStepOf(pad));
@@ -753,8 +754,7 @@ GuideManager::QueueHint GuideManager::NextBoxHint(double waited) {
 GuideManager::QueueHint GuideManager::NextMoneyHint() {
     // Once the pile led to is picked up, as by a chef who stands by it while more drops onto it, it looks again at
     // once: waiting for the next look, the hint went for a few frames and came back, over and over.
-    const bool isLedToGone =
-        _pileToPickUp && (!_pileToPickUp->gameObject->ActiveInHierarchy() || !_pileToPickUp->HasMoney());
+    const bool isLedToGone = _pileToPickUp && !IsLying(_pileToPickUp);
     if (isLedToGone) _pileEmptied = _pileToPickUp, _pileEmptiedAt = Time::Now();
     if (_pileEmptied && Time::Now() - _pileEmptiedAt >= EMPTIED_SECONDS) _pileEmptied = {};
     if (isLedToGone || _pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
@@ -762,7 +762,7 @@ GuideManager::QueueHint GuideManager::NextMoneyHint() {
         _pileToPickUp = PileToPickUp(_pileToPickUp, _pileEmptied);
     }
     const Ref<MoneyArea>& pile = _pileToPickUp;
-    if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) return QueueHint::None;
+    if (!IsLying(pile)) return QueueHint::None;
     Game().curStage->stageGuide->moneyToPickUp.transform->SetPosition(pile->transform->Position() * Vec3(1, 0, 1));
     return QueueHint::Money;
 }
@@ -889,8 +889,7 @@ bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
         // that pile for a moment before it went.
         case QueueHint::Money: {
             const int pad = CheapestPadOnSale().second;
-            return led.pile && led.pile->gameObject->ActiveInHierarchy() && led.pile->HasMoney() && _pileToPickUp &&
-                   !(pad > 0 && money >= pad);
+            return IsLying(led.pile) && _pileToPickUp && !(pad > 0 && money >= pad);
         }
         case QueueHint::Table: {
             const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon.at(led.tableZone);
