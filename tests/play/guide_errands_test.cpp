@@ -105,7 +105,14 @@ public:
                     dropped.push_back(Format("{0} s: {1} -> {2}{4}, {3} m off", Time::Now(), _errand.step, now.step,
                                              FromTheChef(_errand.at), now.isChosen ? "" : " (a step)"));
             }
-            if (_before.Is(now) && Time::Now() - _errandSince <= BACK_SECONDS) ++returns;
+            if (_before.Is(now) && Time::Now() - _errandSince <= BACK_SECONDS) {
+                ++returns;
+                if (now.step == "PickUp_Money" && _errand.step == now.step && _wasBeforeStillLying &&
+                    StillStands(_errand))
+                    swungBetweenPiles.push_back(Format("{0} s: back after {1} s at a pile {2} m off", Time::Now(),
+                                                       Time::Now() - _errandSince, FromTheChef(_errand.at)));
+            }
+            _wasBeforeStillLying = _errand.step == "PickUp_Money" && StillStands(_errand);
             if (_pileLeft.Is(now) && Time::Now() - _pileLeftAt <= FLIP_SECONDS)
                 ledOffThePile.push_back(Format("{0} s: back to the pile at his feet after {1} s at {2}", Time::Now(),
                                                Time::Now() - _pileLeftAt, _errand.step));
@@ -135,6 +142,8 @@ public:
     std::vector<std::string> toldToStayAway;
     // Where the guide led away from the pile that he stood at, and back to it a moment later.
     std::vector<std::string> ledOffThePile;
+    // Where it led from a pile that still lay to another, and back before he had picked up either.
+    std::vector<std::string> swungBetweenPiles;
 
 private:
     bool IsCarriedOut() const {
@@ -142,6 +151,8 @@ private:
     }
 
     Errand _errand, _before;
+    // The pile that showed before still lay as the guide led away from it.
+    bool _wasBeforeStillLying = false;
     // The pile at his feet that the guide last led away from, and when.
     Errand _pileLeft;
     double _pileLeftAt = -1;
@@ -162,7 +173,8 @@ class ErrandsInPlay : public Play, public testing::WithParamInterface<Stretch> {
 // money" become "Put it on the drive-through's counter" beside the pile, and "Enough money" become "Clear a table" a
 // step from the pad, fifteen times in twenty minutes. Nor is he told to stay until the box is packed but where he
 // stands at the packing table: told so across the room, testers stayed where they were. Nor is he led off the pile at
-// his feet as he empties it and back a moment later as the next sale refills it.
+// his feet as he empties it and back a moment later as the next sale refills it, nor from one pile to another and back
+// as the camera brings one into sight and takes the other out of it while he works elsewhere.
 TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
     constexpr float SECONDS = 600, REST_SECONDS = 3;
     game.screenSize = {540, 960};
@@ -181,10 +193,12 @@ TEST_P(ErrandsInPlay, TheGuideKeepsToWhatThePlayerCarriesOut) {
     game.afterFrame = {};
     std::cout << GetParam().name << ": " << watch.changes << " changes of errand in " << SECONDS << " s, "
               << watch.returns << " of them back to the one before, " << watch.dropped.size() << " while carried out, "
-              << watch.ledOffThePile.size() << " off the pile at his feet and back\n";
+              << watch.ledOffThePile.size() << " off the pile at his feet and back, " << watch.swungBetweenPiles.size()
+              << " between two piles and back\n";
     EXPECT_THAT(watch.dropped, testing::IsEmpty());
     EXPECT_THAT(watch.toldToStayAway, testing::IsEmpty());
     EXPECT_THAT(watch.ledOffThePile, testing::IsEmpty());
+    EXPECT_THAT(watch.swungBetweenPiles, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ErrandsInPlay,

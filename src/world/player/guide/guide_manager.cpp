@@ -130,6 +130,9 @@ constexpr double MONEY_LOOK_SECONDS = 0.5;
 // How long a pile that he has just picked up, while the hint led to another since, is not led back to for having come
 // into sight again.
 constexpr double EMPTIED_SECONDS = 5;
+// How long a pile that the hint has led away from for another, while it still lay, is not led back to for being in
+// sight.
+constexpr double LEFT_SECONDS = 10;
 // How long the front guest waits for food that the counter has run out of before the guide leads to it: long enough
 // for a worker or the player on his way to restock it unasked.
 constexpr double OUT_OF_FOOD_SECONDS = 4;
@@ -275,8 +278,10 @@ bool DoThePilesPayAPad() {
 // the chef pointed at the machine while a pile lay in sight below him, and led to the richest in sight, round the
 // counter to a table's tip while the till's lay at his feet. Nor is it `emptied`, the pile that he has just picked up,
 // while another lies: as the cashier's next sale refilled the till's pile at his feet half a second after he picked it
-// up, the arrow swung back to it from the richest pile, where it had gone.
-Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo, const Ref<MoneyArea>& emptied) {
+// up, the arrow swung back to it from the richest pile, where it had gone. Nor `left`, a pile that it has just led away
+// from for another while it still lay: as the chef worked between the till and the tables, the pile led to slipped out
+// of sight, the arrow went to one that showed, and back as the camera brought the first one in again.
+Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo, const Ref<MoneyArea>& emptied, const Ref<MoneyArea>& left) {
     const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
     if (pad > 0 && money >= pad) return {};
     const int level = CheapestOfficeLevel().price;
@@ -296,7 +301,7 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo, const Ref<MoneyArea>& e
             if (!IsLying(pile)) continue;
             isLedToLying = isLedToLying || pile == ledTo;
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
-            if (pile == emptied || !isInSight(*pile)) continue;
+            if (pile == emptied || (pile == left && pile != ledTo) || !isInSight(*pile)) continue;
             isLedToStillInSight = isLedToStillInSight || pile == ledTo;
             if (!nearestInSight || off(*pile) < off(*nearestInSight)) nearestInSight = pile;
         }
@@ -757,9 +762,13 @@ GuideManager::QueueHint GuideManager::NextMoneyHint() {
     const bool isLedToGone = _pileToPickUp && !IsLying(_pileToPickUp);
     if (isLedToGone) _pileEmptied = _pileToPickUp, _pileEmptiedAt = Time::Now();
     if (_pileEmptied && Time::Now() - _pileEmptiedAt >= EMPTIED_SECONDS) _pileEmptied = {};
+    if (_pileLeft && Time::Now() - _pileLeftAt >= LEFT_SECONDS) _pileLeft = {};
     if (isLedToGone || _pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
         _pileLookedAt = Time::Now();
-        _pileToPickUp = PileToPickUp(_pileToPickUp, _pileEmptied);
+        const Ref<MoneyArea> before =
+            std::exchange(_pileToPickUp, PileToPickUp(_pileToPickUp, _pileEmptied, _pileLeft));
+        if (before && _pileToPickUp && _pileToPickUp != before && IsLying(before))
+            _pileLeft = before, _pileLeftAt = Time::Now();
     }
     const Ref<MoneyArea>& pile = _pileToPickUp;
     if (!IsLying(pile)) return QueueHint::None;

@@ -239,6 +239,9 @@ private:
     // The pile led to that he last picked up, for a few seconds, and when.
     Ref<MoneyArea> _pileEmptied;
     double _pileEmptiedAt = -1;
+    // The pile that the money hint last led away from for another while it still lay, and when.
+    Ref<MoneyArea> _pileLeft;
+    double _pileLeftAt = -1;
     // Since when the front guest at the first counter has waited for food that it lacks, and since when the car at the
     // first drive-through's window has waited unserved.
     std::optional<double> _outOfFoodSince, _carWaitingSince;
