@@ -224,9 +224,11 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
 }
 
 // A pad comes ahead of food for a guest only for so long: once the counter has lacked what the front guest waits for
-// for a minute, the guide leads to the machine that makes it. With a pad always in reach, guests stood six minutes
-// at a counter without food while the guide led from pad to pad.
-TEST_F(HeldUpQueue, AGuestWhoHasWaitedLongForFoodComesAheadOfAPad) {
+// for a minute, the guide leads to the machine that makes it, though first to a pad that the wallet pays and that shows
+// on the screen, until he has bought one that it led to. With a pad always in reach, guests stood six minutes at a
+// counter without food while the guide led from pad to pad; told only to pick up the food, players at rest with 727
+// and the 440 pad in view were never told that they could buy it.
+TEST_F(HeldUpQueue, AGuestWhoHasWaitedLongForFoodComesAheadOfAPadOnceOneInSightIsBought) {
     constexpr double WAITED_LONG = 60, LATEST = WAITED_LONG + 1;
     game.Launch(saves::StepsDone(5).OnStage(6).WithMoney(100'000));
     game.RunFor(3);
@@ -239,10 +241,24 @@ TEST_F(HeldUpQueue, AGuestWhoHasWaitedLongForFoodComesAheadOfAPad) {
     const double since = Time::Now();
     game.RunFor(1);
     ASSERT_EQ(Guides().ShownGuide(), &records.padToBuy);
-    game.RunUntil([&] { return Hint() == pickUp || Time::Now() - since > LATEST; }, 2 * MINUTE);
-    EXPECT_EQ(Hint(), pickUp) << "after " << Time::Now() - since << " s";
-    EXPECT_GE(Time::Now() - since, WAITED_LONG - 1) << "the pad first";
-    EXPECT_FALSE(counter->CanServe());
+    const Ref<PayArea> pad = Guides().PadToBuy();
+    // A few steps short of it, where it shows.
+    const Vec3 tile = ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1), feet = CurPlayer().transform->Position();
+    game.WalkTo(tile + glm::normalize(WithY(feet - tile, 0)) * 3.f);
+    game.RunFor(1);
+    ASSERT_TRUE(GuideArrow::IsInSight(tile));
+    ASSERT_EQ(Guides().PadToBuy(), pad);
+    game.RunFor(LATEST - (Time::Now() - since));
+    ASSERT_FALSE(counter->CanServe());
+    EXPECT_EQ(Guides().ShownGuide(), &records.padToBuy) << "a pad in sight, after a minute: " << Hint();
+    EXPECT_EQ(Guides().PadToBuy(), pad);
+
+    game.WalkTo(tile);
+    ASSERT_TRUE(game.Eventually([&] { return !Bot::IsOnSale(*pad); }, 5));
+    game.RunFor(1);
+    ASSERT_FALSE(counter->CanServe());
+    ASSERT_GE(Game().Wallets().SpendableMoney(), 10'000);
+    EXPECT_EQ(Hint(), pickUp) << "no pad after the one bought";
 }
 
 // A car that waits at the drive-through's window for boxes that nobody brings: once it has waited a while, ahead of any

@@ -625,11 +625,16 @@ bool GuideManager::PlaceTheOffice() {
 }
 
 GuideManager::QueueHint GuideManager::NextPadHint() {
+    NoticeThePadBought();
     // Nor for long ahead of the food that a guest at the counter waits for, though after the money lying about where
     // the wallet pays for nothing: with a pad always in reach, guests stood six minutes at a counter without food while
-    // the guide led from pad to pad.
-    if (HasTheFirstCounterRunOut() && Time::Now() - *_outOfFoodSince >= OUT_OF_FOOD_LONG_SECONDS)
+    // the guide led from pad to pad. Still after a pad that shows on the screen and that the wallet pays, until he has
+    // bought one that the guide led to since the guest began to wait: told only to pick up the food, players at rest
+    // with 727 and the 440 pad in view were never told that they could buy it.
+    if (HasTheFirstCounterRunOut() && Time::Now() - *_outOfFoodSince >= OUT_OF_FOOD_LONG_SECONDS) {
+        if (IsThePadInSightFirst()) return QueueHint::Pad;
         return NextMoneyHint() == QueueHint::Money ? QueueHint::Money : NextFoodHint();
+    }
     // Not ahead of a guest who has waited a moment at the counter for food. The moment counts as it does for the food
     // hint: a guest who found the counter empty for a few frames, between its food running out and more coming in,
     // sent a chef who held the packing table's food to the money and back.
@@ -645,6 +650,17 @@ GuideManager::QueueHint GuideManager::NextPadHint() {
     // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
     if (NextMoneyHint() == QueueHint::Money) return QueueHint::Money;
     return PlaceTheOffice() ? QueueHint::Office : NextFoodHint();
+}
+
+void GuideManager::NoticeThePadBought() {
+    if (!_padShown || IsOnSale(*_padShown)) return;
+    _padShown = {};
+    _padBoughtAt = Time::Now();
+}
+
+bool GuideManager::IsThePadInSightFirst() {
+    if (_padBoughtAt && _outOfFoodSince && *_padBoughtAt >= *_outOfFoodSince) return false;
+    return PlaceThePadToBuy() && Singletons::followCamera() && GuideArrow::IsInSight(TileOf(*_padToBuy));
 }
 
 bool GuideManager::IsFirstCounterOutOfFood() {
@@ -816,6 +832,7 @@ void GuideManager::ShowQueueHint(QueueHint hint) {
         }
         return;
     }
+    if (hint == QueueHint::Pad) _padShown = _padToBuy;
     const Vec3 place = step->transform->Position();
     if (hint == shown && place == _queueHintPlace) return;
     _queueHintPlace = place;

@@ -153,8 +153,14 @@ private:
     QueueHint NextBoxHint(double waited);
     // A pad on sale that the wallet pays for, one on the screen first; else the pile that would pay for one; else the
     // office whose level the wallet pays; else the food hint, which comes first once the counter has lacked the food
-    // for long. Looked at twice a second.
+    // for long, though after a pad in sight that the wallet pays, once. Looked at twice a second.
     QueueHint NextPadHint();
+    // Notes when the pad that the hint last led to has been bought.
+    void NoticeThePadBought();
+    // While the front guest at the first counter has waited long for its food: a pad on sale that the wallet pays and
+    // that shows on the screen, unless he has bought one that the hint led to since the guest began to wait. Placed as
+    // the pad to buy.
+    bool IsThePadInSightFirst();
     // Places the record of the pad to buy at the cheapest pad on sale that the wallet pays and that shows on the
     // screen, or the one that it stood at while that still does, else at the cheapest on sale; and says whether the
     // wallet pays for it.
@@ -235,6 +241,9 @@ private:
     // The pad that the pad hint chose at its last look, and when that was.
     Ref<PayArea> _padToBuy;
     double _padLookedAt = -1;
+    // The pad that the hint last led to, until it is bought; and when he last bought one that it led to.
+    Ref<PayArea> _padShown;
+    std::optional<double> _padBoughtAt;
     double _pileLookedAt = -1;
     // The pile led to that he last picked up, for a few seconds, and when.
     Ref<MoneyArea> _pileEmptied;
