@@ -22,6 +22,7 @@
 #include "world/player/player.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/kitchen/package_table.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/sale.h"
 #include "world/zones/camera_side_reach.h"
@@ -307,6 +308,24 @@ TEST_P(AWaitingCar, IsServedByFollowingTheGuideFromTheMachineThroughThePackingTa
 INSTANTIATE_TEST_SUITE_P(, AWaitingCar, testing::Values(true, false), [](const testing::TestParamInfo<bool>& info) {
     return info.param ? "WithTheCounterStocked" : "WithTheCounterOutOfFood";
 });
+
+// A table packed short of a box is short of it while each of its foods flies onto the tray: taken for a box on its way
+// at every such flight, it had the guide send the player to pack it and back to the machine, as often as a food flew.
+TEST_F(HeldUpQueue, APackingTableShortOfABoxStaysShortWhileItsFoodFliesOntoTheTray) {
+    constexpr int COPPER_KETTLE = 6, PACKING_TABLE_BUILT = 12, PUT = 2;
+    game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE));
+    game.RunFor(3);
+    const Ref<PackageTable> table = Game().Objects().zonePackageTables[0].at(0);
+    ASSERT_TRUE(table->gameObject->ActiveInHierarchy());
+    for (int made = 0; made < PUT; ++made) CurPlayer().CreateItem(table->itemTypes.at(0));
+    int fewest = PackageTable::PACKAGING_MAX_STEP;
+    game.afterFrame = [&] { fewest = std::min(fewest, table->FoodShortOfABox()); };
+    game.WalkTo(Game().curStage->stageGuide->packingToWaitFor.transform->Position());
+    ASSERT_TRUE(game.Eventually([&] { return table->packageStep == PUT; }, 20)) << "packed " << table->packageStep;
+    game.RunFor(1);
+    game.afterFrame = {};
+    EXPECT_EQ(fewest, PackageTable::PACKAGING_MAX_STEP - PUT);
+}
 
 // Trash in hand keeps every machine from giving him food, and the machine that he stands at says to throw it in the
 // bin: while no step asks for anything else, the hint and the arrow lead to that bin, however he came by the trash, and

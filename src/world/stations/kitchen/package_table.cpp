@@ -280,8 +280,15 @@ bool PackageTable::IsPlayerPackingFirst() const {
 }
 
 int PackageTable::FoodShortOfABox() const {
-    if (!storageItems.empty() || IsRoutineRunning(INGREDIENT_PACKAGING)) return 0;
+    if (!storageItems.empty()) return 0;
     int there = packageStep;
+    // A food on its way from its stack onto the tray is on the tray already. A full tray that closes, and a box on its
+    // way to the stack, are a box. Taken for a box on its way at every food flying onto the tray, a table packed short
+    // of a box sent the player to pack it and back to the machine, as often as a food flew.
+    if (IsRoutineRunning(INGREDIENT_PACKAGING)) {
+        if (!tempItem[packageStep] || (packageStep == 0 && tempItem.back())) return 0;
+        ++there;
+    }
     for (int slot = 0; slot < SLOT_COUNT; ++slot) there += StackCount(static_cast<EFoodType>(slot));
     return std::max(PACKAGING_MAX_STEP - there, 0);
 }
