@@ -2,6 +2,8 @@
 // the camera, and by the ring at his feet over the pad that he stands on.
 #include <fmt/format.h>
 
+#include "content/models/people/person_look.h"
+#include "content/models/people/wardrobe.h"
 #include "content/world/player.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/text_label.h"
 #include "features/progression/reward_flight.h"
 #include "features/progression/star_level_helper.h"
+#include "features/shop/skin/player_skin.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
 #include "statics/stage/stage_data.h"
@@ -282,6 +285,45 @@ TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
     for (const float behind : {1.3f, 1.6f}) {
         PutTheChef(middle + away * behind);
         EXPECT_GT(ShownPast(machine), 0.9f) << behind << " m behind the machine";
+    }
+}
+
+// Turned away from the camera, as he stands at a till, his own hat leaves his shoulders and back in sight in every
+// uniform that he can wear: the camera looks down on him, and a cowboy's or a straw hat's wide brim hid them, so that
+// only a hat showed over his legs.
+TEST_F(SeeingTheChef, PastTheBrimOfHisOwnHatFromBehind) {
+    // A helmet that hugs his neck hides an eighth.
+    constexpr float MOST_HIDDEN = 0.15f;
+    PutTheChef(BeforeTheMachine());
+    CurPlayer().transform->SetRotation(LookRotation(-Nearer()));
+    AwaitTheViewAtRest();
+    const Ref<MeshRenderer> hat = CurPlayer().playerSkin->playerHatMeshRenderer;
+    for (int skin = 0; skin < wardrobe::PLAYER_SKINS; ++skin) {
+        CurPlayer().playerSkin->Change(skin);
+        game.RunFor(0.2f);
+        // Still, so that only the hat tells the pictures apart.
+        Time::SetScale(0);
+        game.Step();
+        const Bitmap worn = Screen::Capture();
+        hat->SetEnabled(false);
+        std::vector<Ref<MeshRenderer>> bare = Body();
+        std::erase(bare, hat);
+        const Views views = Pictures(std::vector<Ref<MeshRenderer>>{}, bare);
+        hat->SetEnabled(true);
+        Time::SetScale(1);
+        // Below his shoulders on the screen, where no hat of a fitting size comes.
+        const Vec3 shoulders = CurPlayer().transform->Position() + Vec::UP * (HIPS.y + SHOULDER.y);
+        const int line = FloorToInt(Camera::Main()->WorldToScreenPoint(shoulders).y);
+        int body = 0, hidden = 0;
+        for (int y = std::max(views.seen.low.y, 0); y < std::min(line, views.clear.Height()); ++y)
+            for (int x = std::max(views.seen.low.x, 0); x < std::min(views.seen.high.x, views.clear.Width()); ++x) {
+                if (!Differs(views.clear, views.empty, x, y)) continue;
+                ++body;
+                hidden += Differs(worn, views.clear, x, y);
+            }
+        ASSERT_GT(body, 300) << "uniform " << skin << ": his body is not in the picture";
+        EXPECT_LE(static_cast<float>(hidden) / static_cast<float>(body), MOST_HIDDEN)
+            << "uniform " << skin << ", of " << body << " pixels";
     }
 }
 

@@ -96,7 +96,9 @@ Model Peak(Color color) { return Slab({0.44f, 0.04f, 0.36f}, color, 0.17f).Pitch
 
 Model Hood(Color color) { return Shell(SKULL + 0.06f, 118, color).Pitch(-68); }
 
-Model HatShape(Hat hat, Color color, Color band) {
+// `reach` is the furthest that a brim stands out from the middle of the head.
+Model HatShape(Hat hat, Color color, Color band, float reach) {
+    const auto brim = [reach](float radius) { return std::min(radius, reach); };
     const Model skullcap = Dome(0.36f, 0.29f, color).Up(0.14f);
     switch (hat) {
         case Hat::None: break;
@@ -117,11 +119,11 @@ Model HatShape(Hat hat, Color color, Color band) {
                 .Roll(-14);
         case Hat::Beanie: return {skullcap, Torus(0.33f, 0.06f, band).Up(0.17f), Sphere(0.09f, band).Up(0.48f)};
         case Hat::Cowboy:
-            return {Brimmed(0.5f, Puck(0.29f, 0.33f, color).Tapered(0.75f, 0.95f), color, band),
-                    Torus(0.48f, 0.045f, color, 100).Yaw(90).Up(0.22f).Mirrored()};
-        case Hat::Straw: return Brimmed(0.52f, Puck(0.295f, 0.26f, color), color, band);
-        case Hat::Bowler: return Brimmed(0.41f, Dome(0.31f, 0.33f, color), color, band);
-        case Hat::Top: return Brimmed(0.42f, Cone(0.28f, 0.31f, 0.48f, color), color, band);
+            return {Brimmed(brim(0.5f), Puck(0.29f, 0.33f, color).Tapered(0.75f, 0.95f), color, band),
+                    Torus(brim(0.5f) - 0.02f, 0.045f, color, 100).Yaw(90).Up(0.22f).Mirrored()};
+        case Hat::Straw: return Brimmed(brim(0.52f), Puck(0.295f, 0.26f, color), color, band);
+        case Hat::Bowler: return Brimmed(brim(0.41f), Dome(0.31f, 0.33f, color), color, band);
+        case Hat::Top: return Brimmed(brim(0.42f), Cone(0.28f, 0.31f, 0.48f, color), color, band);
         case Hat::Peaked:
             return {Cylinder(0.32f, 0.14f, band).Up(0.17f), Puck(0.38f, 0.13f, color).Up(0.28f),
                     Peak(INK).At(0, 0.02f, -0.05f), Knob(0.05f, GOLD).At(0, 0.28f, 0.34f)};
@@ -135,7 +137,7 @@ Model HatShape(Hat hat, Color color, Color band) {
                              .Around(6)}
                 .Up(0.27f);
         case Hat::Pointed:
-            return {Brimmed(0.48f, Cone(0.31f, 0.02f, 0.7f, color), color, band),
+            return {Brimmed(brim(0.48f), Cone(0.31f, 0.02f, 0.7f, color), color, band),
                     Star(0.08f, 0.03f, band).Pitch(-22).At(0, 0.45f, 0.18f)};
         case Hat::Santa:
             return {Cone(0.33f, 0.03f, 0.5f, color).Up(0.18f), Torus(0.32f, 0.07f, WHITE).Up(0.19f),
@@ -223,8 +225,8 @@ Model HeadModel(const PersonLook& look) {
     return OnNeck({Sphere(SKULL, look.skin), face, FaceExtra(look), HairModel(look)});
 }
 
-Model HatModel(Hat hat, Color color, Color band) {
-    return OnNeck(HatShape(hat, color, band).Pitch(IsHood(hat) ? 0 : -14));
+Model HatModel(Hat hat, Color color, Color band, float brimReach) {
+    return OnNeck(HatShape(hat, color, band, brimReach).Pitch(IsHood(hat) ? 0 : -14));
 }
 
 Model HeadWithHatModel(const PersonLook& look) {

@@ -63,7 +63,9 @@ inline constexpr float ARM_SPREAD = 16;
 // The parts of a person, each with its joint at the origin.
 Model TorsoModel(const PersonLook& look);
 Model HeadModel(const PersonLook& look);
-Model HatModel(Hat hat, Color color, Color band);
+// Further than any brim stands out from the middle of the head.
+inline constexpr float ANY_BRIM = 1;
+Model HatModel(Hat hat, Color color, Color band, float brimReach = ANY_BRIM);
 Model HeadWithHatModel(const PersonLook& look);
 Model ArmModel(const PersonLook& look);
 Model LegModel(const PersonLook& look);
