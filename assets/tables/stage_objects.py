@@ -145,7 +145,11 @@ OWN_PRICES = {
 # rather than at the stage's length, and how many of each one's first prices are so. Until the cashier a new player
 # sells every item by hand, and until the second table each guest orders one item: at the longer stage's prices a slow
 # player waited three to six minutes for each of these.
-EARLY = {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 1, "Counter": 2, "District_2": 1}
+# The manager's office, bought before the cashier, sells its first steps of speed and capacity then too: at the longer
+# stage's prices a player who spent down to a few coins on the office saved for almost four minutes on Golden Crown for
+# the first step of capacity, the cheapest thing left on sale.
+EARLY = {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 1, "Counter": 2, "District_2": 1,
+         "PlayerMoveSpeed": 1, "PlayerCapacity": 1}
 # After the cashier a new player who seats no helper earns about as fast as he did selling by hand, so what a later
 # stage sells next, its first machine's grade, its fourth and fifth tables, its drive-through and the packing table
 # that fills it, is priced in its own money too: at the longer stage's prices a player who rests before each move saved

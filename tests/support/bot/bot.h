@@ -36,6 +36,9 @@ public:
     // On, it saves for what lies nearest to it rather than for the cheapest thing on the stage, as a new player goes
     // for the pad in the room where he works and has not yet walked round the others.
     bool savesForTheNearest = false;
+    // On, it buys the cheapest thing on offer that the money in hand pays for as soon as it can, and saves only once
+    // nothing is left that it can pay for, as a new player spends whatever he has the moment he can.
+    bool spendsDown = false;
     // Off, it picks up a pile only where the guide's hint leads, or as it walks over one, and saves for a pad that the
     // hint leads to, as a new player who has not learnt that the takings lie by the till until he fetches them.
     bool collectsPilesUnasked = true;
@@ -123,6 +126,8 @@ private:
 
     // Money: bot_shopping.cpp.
     std::optional<Wish> NextWish() const;
+    // Of the pads and offices on offer at no more than `budget`, the cheapest, or the nearest.
+    std::optional<Wish> WishWithin(int budget, bool isNearest) const;
     void AddMoneyErrands(Errands& errands);
     void PayOn(const Ref<PayArea>& pad);
     void ShopAt(const Ref<Component>& office);

@@ -66,23 +66,28 @@ Ref<CurrencyButtonView> CheapestUpgrade(GameDriver& game) {
 bool Bot::IsOnSale(const PayArea& pad) { return !pad.IsPaidOff() && pad.costObject->ActiveInHierarchy(); }
 
 std::optional<Bot::Wish> Bot::NextWish() const {
+    if (spendsDown)
+        if (std::optional<Wish> wish = WishWithin(Game().Wallets().SpendableMoney(), false)) return wish;
+    const std::optional<Vec3> ledTo =
+        collectsPilesUnasked ? std::nullopt : HintAt(&Game().curStage->stageGuide->padToBuy);
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+        if (ledTo && IsOnSale(*pad) && Distance(*ledTo, ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1)) < 0.5f)
+            return Wish{pad, pad->RemainingMoneyCost()};
+    return WishWithin(SOLD_OUT - 1, savesForTheNearest);
+}
+
+std::optional<Bot::Wish> Bot::WishWithin(int budget, bool isNearest) const {
     std::optional<Wish> wish;
     float lowest = std::numeric_limits<float>::max();
     const Vec3 here = CurPlayer().transform->Position();
     const auto consider = [&](const Ref<Component>& site, int price, float reluctance) {
-        const float cost = savesForTheNearest ? Distance(site->transform->Position(), here) : price * reluctance;
-        if (price == SOLD_OUT || cost >= lowest) return;
+        const float cost = isNearest ? Distance(site->transform->Position(), here) : price * reluctance;
+        if (price > budget || cost >= lowest) return;
         lowest = cost;
         wish = Wish{site, price};
     };
-    const std::optional<Vec3> ledTo =
-        collectsPilesUnasked ? std::nullopt : HintAt(&Game().curStage->stageGuide->padToBuy);
-    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
-        if (!IsOnSale(*pad)) continue;
-        const bool isLedTo = ledTo && Distance(*ledTo, ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1)) < 0.5f;
-        if (isLedTo) return Wish{pad, pad->RemainingMoneyCost()};
-        consider(pad, pad->RemainingMoneyCost(), 1);
-    }
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+        if (IsOnSale(*pad)) consider(pad, pad->RemainingMoneyCost(), 1);
     for (const Ref<Component>& office : Offices()) {
         if (!seesToStaff && (IsCollectionOffice(office) || IsStaffRoomOffice(office))) continue;
         consider(office, _officePrices.contains(office) ? _officePrices.at(office) : 0, OFFICE_RELUCTANCE);
@@ -141,6 +146,9 @@ void Bot::ShopAt(const Ref<Component>& office) {
     if (IsStaffRoomOffice(office)) return ShopInStaffRoom(office);
     if (IsCollectionOffice(office)) return SeeToCollection(office);
     Visit(office);
+    // A walk in pieces may stop for a look on the mat's rim, where the panel opens, and walk on over the mat, which
+    // shuts it again: as a person who sees it go, it steps off and on once more.
+    if (!Hud().IsUpgradePanelOpen()) Visit(office);
     while (true) {
         _game.RunFor(PANEL_SECONDS);
         if (!_game.CanSteer() || !Hud().IsUpgradePanelOpen()) return;
