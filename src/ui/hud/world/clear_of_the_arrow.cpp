@@ -46,8 +46,8 @@ float ClearOfTheArrow::Wanted(const Camera& camera) {
     kept.clear();
     if (arrow && arrow->ActiveInHierarchy()) kept.push_back(OnScreen(camera, _arrowDrawn));
     if (keepsOffThePads)
-        for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera))
-            if (slides) kept.push_back(face);
+        for (const auto& [face, saysAPrice] : HiddenUnderTheHud::EachOnScreen(camera))
+            if (saysAPrice) kept.push_back(face);
     std::erase_if(kept, [](const Rect& box) { return box.width <= 0; });
     Rect sign = OnScreen(camera, _drawn);
     if (kept.empty() || sign.width <= 0) return 0;

@@ -19,7 +19,7 @@ public:
     Ref<Transform> moved;
     // The arrow, which shows while the chef is near; none for the arrow itself.
     Ref<GameObject> arrow;
-    // Whether it keeps off the pads' faces too.
+    // Whether it keeps off the pads' faces and the ad spots' tags too.
     bool keepsOffThePads = false;
     // What takes the taps on it, on this object, if anything: it goes with what is drawn.
     Ref<Collider> tapped;

@@ -52,9 +52,9 @@ const std::vector<Rect>& ClearOfTheMarks::KeptOff(const Camera& camera) {
         kept.insert(kept.end(), spots.begin(), spots.end());
         const std::vector<Rect>& stacks = StackInSight::AllOnScreen(camera);
         kept.insert(kept.end(), stacks.begin(), stacks.end());
-        // Over a pad's icon and price, the order would be read with the price, as "burger 160".
-        for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera))
-            if (slides && face.width > 0) kept.push_back(face);
+        // Over a pad's icon and price, or an ad spot's tag, the order would be read with the price, as "burger 160".
+        for (const auto& [face, saysAPrice] : HiddenUnderTheHud::EachOnScreen(camera))
+            if (saysAPrice && face.width > 0) kept.push_back(face);
     });
 }
 

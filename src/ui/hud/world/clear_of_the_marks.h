@@ -9,10 +9,10 @@ class Camera;
 class SpriteRenderer;
 
 // Moves a balloon that stands up over the world aside on the screen, or higher, while it would lie over a station's
-// mark on the floor, its stack of food or a pad's icon and price: a guest's order over a counter that is worked from
-// the side away from the camera would cover the spots behind it where the chef puts the food down and sells, and the
-// stock that he reads there, and one over a pad would read as part of its price. It goes the shortest way that clears
-// them, stays clear of the HUD, and glides there rather than jump.
+// mark on the floor, its stack of food, a pad's icon and price or an ad spot's tag: a guest's order over a counter that
+// is worked from the side away from the camera would cover the spots behind it where the chef puts the food down and
+// sells, and the stock that he reads there, and one over a pad would read as part of its price. It goes the shortest
+// way that clears them, stays clear of the HUD, and glides there rather than jump.
 class ClearOfTheMarks : public Component {
 public:
     // What moves: the balloon's pictures, under this object, which faces the camera.
@@ -31,7 +31,8 @@ private:
     bool IsClearAt(const Camera& camera, Vec2 shift, const std::vector<Rect>& kept) const;
     // Whether the balloon, at `balloon` on the screen with that shift, is clear there.
     static bool IsClear(const Rect& balloon, Vec2 shift, const std::vector<Rect>& kept);
-    // What the balloons keep off, on the screen: the stations' marks, their stacks and the pads' faces.
+    // What the balloons keep off, on the screen: the stations' marks, their stacks, the pads' faces and the ad spots'
+    // tags.
     static const std::vector<Rect>& KeptOff(const Camera& camera);
     // Where it would stand clear; `home` is where it lies in its own place.
     Vec2 Wanted(const Camera& camera, Rect& home) const;
