@@ -1851,37 +1851,90 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
 }
 
 // A short hint is judged by its words, not by the box that a longer one fills: a guest who stands beside "Pick up the
-// money", within its box but clear of its words, neither moves it nor fades it. Judged by its box, it lay faded over
-// the till, the cashier and the queue with room for its words beside them.
+// money" or below its line, within its box but clear of its words, neither moves it nor fades it. Judged by its box,
+// it lay faded over the till, the cashier and the queue with room for its words beside them, and a single line, judged
+// as tall as the two that its box holds, over the queue below it.
 TEST_F(FirstStage, TheHintIsJudgedByItsWordsNotItsBox) {
     // Beyond its words as its pulse swells them, in pixels.
     constexpr float GAP = 8, PULSE = 1.1f;
     const Rect high = OpenWithTheHintHigh();
     const Camera& camera = *GameCamera().camera;
-    const Rect words = Hud().guideText->WordsOnScreen();
+    // Where its words are drawn: their lines, in the middle of its box.
+    const auto drawnWords = [] {
+        TextLabel& label = *Hud().guideText->label;
+        const Rect box = HintBox();
+        const Vec2 size = RectOf(label)->Size();
+        const Vec2 half =
+            glm::min(Vec2(label.PreferredWidth(), label.PreferredHeight()), size) * (box.width / size.x) / 2.f;
+        return Rect::FromMinMax(box.Center() - half, box.Center() + half);
+    };
+    const Rect words = drawnWords();
     ASSERT_LT(words.width, high.width * 0.8f) << Hud().guideText->label->Text();
+    ASSERT_LT(words.height, high.height * 0.6f) << Hud().guideText->label->Text();
     ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
     const Ref<Customer> guest = FindObjectOfType<Customer>();
     guest->navAgent->SetEnabled(false);
     guest->movement->SetEnabled(false);
-    // Beside its words' end, at their height.
     GameCamera().SetEnabled(false);
+    for (const auto& [where, side] :
+         {std::pair("beside its words' end", Vec2(1, 0)), {"below its line", Vec2(0, -1)}}) {
+        SCOPED_TRACE(where);
+        for (int pass = 0; pass < 2; ++pass) {
+            const Rect drawn = DrawnOnScreen(camera, *guest->gameObject);
+            const Vec2 wanted = words.Center() + side * ((words.Size() * PULSE + drawn.Size()) / 2.f + GAP);
+            const float height = guest->transform->Position().y;
+            const Ray to = camera.ScreenPointToRay(wanted), from = camera.ScreenPointToRay(drawn.Center());
+            guest->transform->SetPosition(guest->transform->Position() +
+                                          to.At((height - to.origin.y) / to.direction.y) -
+                                          from.At((height - from.origin.y) / from.direction.y));
+            game.Step();
+        }
+        game.RunFor(1);
+        const Rect beside = DrawnOnScreen(camera, *guest->gameObject);
+        ASSERT_TRUE(beside.Overlaps(high) && !beside.Overlaps(drawnWords()));
+        EXPECT_NEAR(HintBox().Center().y, high.Center().y, 1);
+        EXPECT_NEAR(HintBox().Center().x, high.Center().x, 1);
+        EXPECT_EQ(Hud().guideText->label->color.a, 1) << "faded over the guest " << where;
+    }
+    GameCamera().SetEnabled(true);
+}
+
+// Short words may stand further aside than the box that longer ones fill, as far as they fit on the screen: with a
+// guest taking up the middle and the left of the screen at every height, "Pick up the money" stands whole on the open
+// floor to the right. Kept as near the middle as its box allowed, it lay faded over what stood there.
+TEST_F(FirstStage, ShortWordsGoAsFarAsideAsTheyFit) {
+    // How much larger the guest is drawn, and how far his right side stands to the left of the screen's middle, in
+    // pixels.
+    constexpr float GROWN = 40, LEFT_OF_THE_MIDDLE = 40;
+    const Rect high = OpenWithTheHintHigh();
+    const Camera& camera = *GameCamera().camera;
+    ASSERT_LT(Hud().guideText->WordsOnScreen().width, high.width * 0.8f) << Hud().guideText->label->Text();
+    ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
+    const Ref<Customer> guest = FindObjectOfType<Customer>();
+    guest->navAgent->SetEnabled(false);
+    guest->movement->SetEnabled(false);
+    guest->transform->SetLocalScale(guest->transform->LocalScale() * GROWN);
+    GameCamera().SetEnabled(false);
+    const Vec2 screen = camera.PixelSize();
     for (int pass = 0; pass < 2; ++pass) {
         const Rect drawn = DrawnOnScreen(camera, *guest->gameObject);
-        const Vec2 wanted{words.Center().x + words.width * PULSE / 2 + GAP + drawn.width / 2, words.Center().y};
+        const Vec2 wanted{screen.x / 2 - LEFT_OF_THE_MIDDLE - drawn.width / 2, screen.y / 2};
         const float height = guest->transform->Position().y;
         const Ray to = camera.ScreenPointToRay(wanted), from = camera.ScreenPointToRay(drawn.Center());
         guest->transform->SetPosition(guest->transform->Position() + to.At((height - to.origin.y) / to.direction.y) -
                                       from.At((height - from.origin.y) / from.direction.y));
         game.Step();
     }
+    const Rect giant = DrawnOnScreen(camera, *guest->gameObject);
+    ASSERT_TRUE(giant.y <= 0 && giant.Max().y >= screen.y && giant.Max().x > screen.x / 2 - 2 * LEFT_OF_THE_MIDDLE)
+        << giant.x << "," << giant.y << " to " << giant.Max().x << "," << giant.Max().y;
     game.RunFor(1);
     GameCamera().SetEnabled(true);
-    const Rect beside = DrawnOnScreen(camera, *guest->gameObject);
-    ASSERT_TRUE(beside.Overlaps(high) && !beside.Overlaps(Hud().guideText->WordsOnScreen()));
-    EXPECT_NEAR(HintBox().Center().y, high.Center().y, 1);
-    EXPECT_NEAR(HintBox().Center().x, high.Center().x, 1);
-    EXPECT_EQ(Hud().guideText->label->color.a, 1) << "faded over the guest beside its words";
+    const Rect words = Hud().guideText->WordsOnScreen();
+    EXPECT_FALSE(words.Overlaps(giant)) << "its words stand at " << words.x << " to " << words.Max().x;
+    EXPECT_GT(words.x, 0);
+    EXPECT_LT(words.Max().x, screen.x);
+    EXPECT_EQ(Hud().guideText->label->color.a, 1) << "faded over the guest";
 }
 
 // Where each of its usual places covers something, the hint lies over a mark on the floor, or on open floor elsewhere,

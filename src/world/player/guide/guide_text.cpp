@@ -66,9 +66,6 @@ constexpr float MARK = 1, READ = 1e4f, WATCHED = READ;
 // coming nearer adds to a place's count, as much as lying over a little of a label: where it stood just clear of the
 // arrow or the chef, the next step that he took brought them under it, and it hopped on.
 constexpr float STEP_GAP = 40, NEAR_THE_STEP = 1e9f;
-// The widest that a character of a byte is drawn, as a share of the words' size, and how many lines such words may
-// take at that width and still be taken to fit two.
-constexpr float CHARACTER_WIDTH = 0.5f, SHORT_LINES = 1.6f;
 // How many times less than where it stands another place must cover, where it covers something too, for it to move
 // there.
 constexpr float CLEARLY_LESS = 10;
@@ -326,7 +323,7 @@ void GuideText::LateUpdate() {
     const Ref<RectTransform> rect = RectOf(*this);
     if (!camera || !rect->ParentRect()) return;
     if (_fullWidth <= 0) {
-        _fullWidth = _wordsWidth = rect->Size().x, _leastHeight = rect->Size().y;
+        _fullWidth = _wordsWidth = rect->Size().x, _leastHeight = _wordsHeight = rect->Size().y;
         _home = Vec2(rect->AnchoredPosition().x, highY);
     }
     FitTheWords();
@@ -357,7 +354,7 @@ void GuideText::LateUpdate() {
     // where it covers less there. The steps are the same from frame to frame, wherever it stands and the thumb lands,
     // so that it never twitches from one to one beside it.
     const Vec2 here = rect->AnchoredPosition();
-    const float half = tall * PULSE_SCALE * pixels / 2 + MARGIN + steady;
+    const float half = _wordsHeight * PULSE_SCALE * pixels / 2 + MARGIN + steady;
     const auto addDown = [&](float stride, float lowest) {
         for (float at = highY; centre.y + (at - here.y) * pixels - half >= lowest; at -= stride)
             if (centre.y + (at - here.y) * pixels + half <= topBar) places.push_back(at);
@@ -371,17 +368,18 @@ void GuideText::LateUpdate() {
         thumbsHand = Rect::FromMinMax({0, 0}, {camera->PixelSize().x, thumb->Center().y});
         if (stick) hand = thumbsHand;
     }
-    // Across, from where it stands at the middle, in units of the layout: as far as leaves the margin at the sides,
-    // and no further than half its width, so that in a wide window it stays near the chef whom the view holds in the
-    // middle: sent to the screen's side, it lay over the street 500 px from him.
+    // Across, from where it stands at the middle, in units of the layout: as far as leaves its words the margin at the
+    // sides, and no further than half its width, so that in a wide window it stays near the chef whom the view holds
+    // in the middle: sent to the screen's side, it lay over the street 500 px from him.
     const float room = rect->ParentRect()->Size().x - 2 * MARGIN / pixels;
-    const float aside = glm::min(glm::max(0.f, room - _fullWidth * PULSE_SCALE) / 2, _fullWidth / 2);
+    const float aside = glm::min(glm::max(0.f, room - _wordsWidth * PULSE_SCALE) / 2, _fullWidth / 2);
     const auto acrossAt = [&](int across) { return ACROSS[across] * aside; };
-    // Each place is judged by where its words stand, across their widest line: a short line, as "Pick up the money",
-    // judged by its whole box, lay over the till beside a place where its words covered nothing.
+    // Each place is judged by where its words stand, across their widest line and down their lines: a short line, as
+    // "Pick up the money", judged by its whole box, lay over the till beside a place where its words covered nothing,
+    // and a single line, judged as tall as the two that its box holds, over the queue below it.
     const auto boxAround = [&](Vec2 at, float grow) {
         const Vec2 middle = centre + (at - here) * pixels;
-        const Vec2 half = Vec2(_wordsWidth, tall) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
+        const Vec2 half = Vec2(_wordsWidth, _wordsHeight) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
         return Rect::FromMinMax(middle - half, middle + half);
     };
     const auto placeAt = [&](int place, int across) { return Vec2(_home.x + acrossAt(across), places.at(place)); };
@@ -443,10 +441,11 @@ void GuideText::LateUpdate() {
             mustShow, [&](const MustShow& shown) { return shown.weight > weight && Overlap(words, shown.box) > 0; });
     };
     // Whether, standing there, it must move on: it lies over the step, the player, that joystick or the hand on it,
-    // the arrow or the HUD's buttons, or beyond the top bar or the foot of the screen.
+    // the arrow or the HUD's buttons, or beyond the top bar, the foot or the sides of the screen.
     const auto mustLeave = [&](Vec2 at, const std::optional<Rect>& joystick, const std::optional<Rect>& itsHand) {
         const Rect box = boxAround(at, 0), words = boxAround(at, -MARGIN);
-        return words.y < foot || words.Max().y > topBar ||
+        // Longer words that came in place of shorter ones aside would reach past the screen's side.
+        return words.y < foot || words.Max().y > topBar || words.x < 0 || words.Max().x > camera->PixelSize().x ||
                std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); }) ||
                (player && box.Overlaps(*player)) || (joystick && box.Overlaps(*joystick)) ||
                (itsHand && box.Overlaps(*itsHand)) || (arrowBox && words.Overlaps(*arrowBox)) ||
@@ -550,8 +549,8 @@ Rect GuideText::WordsOnScreen() const {
     HudClearance::ScreenBox box;
     for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
     const Vec2 centre = (box.low + box.high) / 2.0f;
-    const float share = rect->Size().x > 0 ? glm::min(1.f, _wordsWidth / rect->Size().x) : 1;
-    const Vec2 half = Vec2((box.high.x - box.low.x) * share, box.high.y - box.low.y) / 2.0f;
+    const Vec2 share = glm::min(Vec2(1), Vec2(_wordsWidth, _wordsHeight) / glm::max(rect->Size(), Vec2(1e-3f)));
+    const Vec2 half = (box.high - box.low) * share / 2.0f;
     return Rect::FromMinMax(centre - half, centre + half);
 }
 
@@ -563,6 +562,7 @@ void GuideText::FitTheWords() {
     const Fitted fitted = MeasureTheWords(rect->Size().x);
     if (std::abs(rect->Size().y - fitted.height) > 0.5f) rect->SetSize(AXIS_Y, fitted.height);
     _wordsWidth = fitted.width;
+    _wordsHeight = fitted.lines;
 }
 
 GuideText::Fitted GuideText::MeasureTheWords(float width) {
@@ -576,12 +576,8 @@ GuideText::Fitted GuideText::MeasureTheWords(float width) {
     mix(label->Text().size());
     mix(std::bit_cast<uint32_t>(width));
     if (const auto known = std::ranges::find(_fitted, key, &Fitted::key); known != _fitted.end()) return *known;
-    // Words far shorter than two lines, each character at most half as wide as the words are tall (a character of the
-    // scripts that draw them wider takes two bytes or more), fit its least height without being measured on their
-    // lines.
-    const bool isShort = float(label->Text().size()) * label->FontSize() * CHARACTER_WIDTH < width * SHORT_LINES;
-    const Fitted fitted{key, isShort ? _leastHeight : glm::max(_leastHeight, label->PreferredHeight()),
-                        glm::min(width, label->PreferredWidth())};
+    const float lines = label->PreferredHeight();
+    const Fitted fitted{key, glm::max(_leastHeight, lines), glm::min(width, label->PreferredWidth()), lines};
     _fitted.at(_nextFitted) = fitted;
     _nextFitted = (_nextFitted + 1) % std::ssize(_fitted);
     return fitted;

@@ -43,7 +43,7 @@ public:
     std::string_view StepId() const { return _stepId; }
     // It stands anywhere but high, in the middle.
     bool HasMoved() const;
-    // Where its words stand on the screen, in pixels: across their widest line, as tall as its box.
+    // Where its words stand on the screen, in pixels: across their widest line and down their lines.
     Rect WordsOnScreen() const;
     // The station whose trigger this is refuses what the player carries: says why, guide or none, until he leaves it
     // or what he carries changes. Nothing for empty hands.
@@ -71,11 +71,11 @@ private:
     // As tall as its words at their full size, however many lines they take: in a box of two lines, a third one
     // shrank them, or ran out of the box into what lay below.
     void FitTheWords();
-    // How tall its words stand at their full size at that width, and how wide their widest line, in units of the
-    // layout.
+    // How tall its box stands for its words at their full size at that width, how wide their widest line, and how
+    // tall their lines, in units of the layout.
     struct Fitted {
         uint64_t key = 0;
-        float height = 0, width = 0;
+        float height = 0, width = 0, lines = 0;
     };
     Fitted MeasureTheWords(float width);
     // Whether the view has stood still for a moment.
@@ -84,8 +84,8 @@ private:
     Tween _pulse;
     // In units of the layout, as it was built: its width, its least height and where it stands high in the middle.
     float _fullWidth = 0, _leastHeight = 0;
-    // How wide its words' widest line stands, in units of the layout.
-    float _wordsWidth = 0;
+    // How wide its words' widest line stands, and how tall their lines, in units of the layout.
+    float _wordsWidth = 0, _wordsHeight = 0;
     Vec2 _home{0};
     Vec3 _viewWas{0};
     float _settledFor = 0;
