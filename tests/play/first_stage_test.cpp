@@ -1503,6 +1503,57 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     EXPECT_TRUE(std::abs(at - high.Center().y) < 1 || std::abs(at - low.Center().y) < 1) << "it stands at " << at;
 }
 
+// What the arrow names leaves no room for the hint's words, settled or not: where the pile that it leads to comes over
+// the end of "Pick up the money", from above, its arrow over it, the hint moves off it in the next frames, while the
+// view still moves. It lay over its own pile, faded, until the view stood still, and over the pad's price that its
+// words named.
+TEST_F(FirstStage, TheHintLeavesWhatTheArrowNamesAtOnce) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9, TAKINGS = 100'000, FRAMES = 2;
+    // How far into the words' end and top the pile's box reaches, in pixels.
+    constexpr float INTO_THE_WORDS = 6;
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
+    AwaitCalm();
+    CloseWhatComesByItself();
+    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    const Ref<MoneyArea> till = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    till->SetMoneyCount(TAKINGS);
+    Game().Wallets().SetMoney(0);
+    PutTheChefBeside(till->transform->Position(), 3, -2);
+    game.RunFor(2);
+    ASSERT_EQ(Hud().guideText->StepId(), "PickUp_Money");
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_LT(Distance(WithY(arrow->transform->Position(), 0), WithY(till->transform->Position(), 0)), 0.5f);
+    // The view, held still, is moved along the floor so that the pile stands just over the words' end.
+    GameCamera().SetEnabled(false);
+    const Camera& camera = *GameCamera().camera;
+    const auto pileOnScreen = [&] {
+        for (const Rect& box : arrow->NamedOnScreen())
+            if (box.Contains(Vec2(camera.WorldToScreenPoint(till->transform->Position())))) return box;
+        return Rect{};
+    };
+    const Rect words = Hud().guideText->WordsOnScreen();
+    for (int pass = 0; pass < 2; ++pass) {
+        const Rect pile = pileOnScreen();
+        ASSERT_GT(pile.width, 0) << "the arrow names no pile";
+        const Vec2 wanted = words.Max() - INTO_THE_WORDS + pile.Size() / 2.f;
+        const float height = till->transform->Position().y;
+        const Ray to = camera.ScreenPointToRay(wanted), from = camera.ScreenPointToRay(pile.Center());
+        camera.transform->SetPosition(camera.transform->Position() +
+                                      from.At((height - from.origin.y) / from.direction.y) -
+                                      to.At((height - to.origin.y) / to.direction.y));
+    }
+    ASSERT_TRUE(pileOnScreen().Overlaps(words));
+    ASSERT_FALSE(words.Overlaps(arrow->OnScreen()));
+    game.Step(FRAMES);
+    const Rect now = Hud().guideText->WordsOnScreen();
+    for (const Rect& named : arrow->NamedOnScreen())
+        EXPECT_FALSE(named.Overlaps(now))
+            << "its words at " << now.x << "," << now.y << " over " << named.x << "," << named.y;
+    EXPECT_FALSE(now.Overlaps(arrow->OnScreen()));
+    GameCamera().SetEnabled(true);
+}
+
 // The hint never lies over the chef's stack, nor over the count over a stack taller than is drawn, wherever its first
 // place lies and wherever the view holds him across the screen, as a visit or the slide beside the columns does: it
 // kept off three points up his middle only, and lay over the stack that he held out to one side and over its count.

@@ -72,6 +72,10 @@ public:
     int64_t SearchesBeside() const { return _searchesBeside; }
     // The point along the arrow this far from its model's origin towards its tip, as it is drawn now.
     Vec3 PointAlong(float depth) const;
+    // What the arrow names on the screen, which neither it nor the hint covers: what it points at, as a pile, a till or
+    // a table, the label over its target, as a pad's face, and the food that stands on the station whose spot it
+    // points at, as the counter's stack or the machine's stock.
+    const std::vector<Rect>& NamedOnScreen() const;
 
 private:
     bool NeedsPointer() const;
@@ -185,10 +189,6 @@ private:
     // The model's pose at that place and that far along its bob, which runs up, or away from the target once turned.
     Mat4 PoseAt(const Clearance& place, float bob) const;
     Mat4 PoseAt(const Clearance& place, float bob, const Turning& turning) const;
-    // What the arrow names on the screen, which it never covers: what it points at, as a pile, a till or a table, the
-    // label over its target, as a pad's face, and the food that stands on the station whose spot it points at, as the
-    // counter's stack or the machine's stock.
-    const std::vector<Rect>& NamedOnScreen() const;
     // Where the stations lie on the screen, each in the box that its body takes up, but the one whose spot it points
     // at: those the player works at, which it keeps off as it does the guests.
     const std::vector<Rect>& OtherStationsOnScreen(const Camera& camera) const;

@@ -93,6 +93,7 @@ struct MustShow {
 struct Weighed {
     std::vector<float> places;
     std::vector<Vec2> step;
+    std::vector<Rect> named;
     std::vector<MustShow> mustShow;
     // Those of them, and of the step's points, that reach the height of one place.
     std::vector<MustShow> shownAtHeight;
@@ -384,9 +385,12 @@ void GuideText::LateUpdate() {
     };
     const auto placeAt = [&](int place, int across) { return Vec2(_home.x + acrossAt(across), places.at(place)); };
 
-    // What the step needs: the arrow's target, the arrow and the player with what he carries.
+    // What the step needs: the arrow's target and what the arrow names there, the arrow and the player with what he
+    // carries.
     std::vector<Vec2>& step = weighed.step;
     step.clear();
+    std::vector<Rect>& named = weighed.named;
+    named.clear();
     std::optional<Rect> player, arrowBox;
     if (const Guide* guide = guides ? guides->ShownGuide() : nullptr; guide && guide->transform) {
         step.emplace_back(camera->WorldToScreenPoint(guide->transform->Position()));
@@ -395,6 +399,9 @@ void GuideText::LateUpdate() {
                 step.emplace_back(camera->WorldToScreenPoint(arrow->PointAlong(depth)));
             // Turned beside its target, its corners reach past the points along it, and the hint lay over them.
             if (arrow->renderer->IsEnabled()) arrowBox = arrow->OnScreen();
+            // "Pick up the money" lay over the pile that it named, and the words for a pad over its price.
+            const std::vector<Rect>& itNames = arrow->NamedOnScreen();
+            named.assign(itNames.begin(), itNames.end());
         }
     }
     if (Singletons::gameManager() && Game().curPlayer) player = CarryingPlayerOnScreen(*camera);
@@ -411,10 +418,16 @@ void GuideText::LateUpdate() {
         const std::vector<Vec2>& step;
         std::optional<Rect> player, stick, hand, arrow;
     };
+    const auto overWhatIsNamed = [&](Vec2 at, float grow) {
+        const Rect words = boxAround(at, grow - MARGIN);
+        return std::ranges::any_of(named, [&](const Rect& box) { return box.Overlaps(words); });
+    };
     const auto coverAt = [&](Vec2 at, const Near& near, float least, float bound) {
         const bool isHere = Distance(at, here) < 0.5f;
         const Rect box = boxAround(at, isHere ? 0 : steady);
-        if (std::ranges::any_of(near.step, [&](Vec2 point) { return box.Contains(point); })) return NONE;
+        if (std::ranges::any_of(near.step, [&](Vec2 point) { return box.Contains(point); }) ||
+            overWhatIsNamed(at, isHere ? 0 : steady))
+            return NONE;
         if (near.player && box.Overlaps(*near.player)) return NONE;
         float covered = near.stick && box.Overlaps(*near.stick) ? OVER_THE_STICK : 0;
         if (near.hand && box.Overlaps(*near.hand)) covered += UNDER_THE_HAND;
@@ -440,13 +453,14 @@ void GuideText::LateUpdate() {
         return std::ranges::any_of(
             mustShow, [&](const MustShow& shown) { return shown.weight > weight && Overlap(words, shown.box) > 0; });
     };
-    // Whether, standing there, it must move on: it lies over the step, the player, that joystick or the hand on it,
-    // the arrow or the HUD's buttons, or beyond the top bar, the foot or the sides of the screen.
+    // Whether, standing there, it must move on: it lies over the step or what the arrow names, the player, that
+    // joystick or the hand on it, the arrow or the HUD's buttons, or beyond the top bar, the foot or the sides of the
+    // screen.
     const auto mustLeave = [&](Vec2 at, const std::optional<Rect>& joystick, const std::optional<Rect>& itsHand) {
         const Rect box = boxAround(at, 0), words = boxAround(at, -MARGIN);
         // Longer words that came in place of shorter ones aside would reach past the screen's side.
         return words.y < foot || words.Max().y > topBar || words.x < 0 || words.Max().x > camera->PixelSize().x ||
-               std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); }) ||
+               std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); }) || overWhatIsNamed(at, 0) ||
                (player && box.Overlaps(*player)) || (joystick && box.Overlaps(*joystick)) ||
                (itsHand && box.Overlaps(*itsHand)) || (arrowBox && words.Overlaps(*arrowBox)) ||
                coversAbove(at, HUD / 2);

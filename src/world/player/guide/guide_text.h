@@ -17,10 +17,11 @@ class TextLabel;
 
 // The pulsing line that says what to do next. It keeps to one place while nothing there needs it to move: high on the
 // screen, or low above where the thumb steers. It leaves at once where it would lie over the arrow, what the arrow
-// points at, the player, the HUD's buttons, or the joystick and the hand below it; once the view has settled, also
-// where its words lie over the balloons, signs, pads' faces, stations, stacks of food, guests, tables, piles or tills
-// that show, but never for the marks on the floor; each place is judged by where its words stand, not by the box that
-// longer words would fill. It never narrows, and is as tall as its words at their full size.
+// points at or names there (its pile, its pad's price, the food on its station), the player, the HUD's buttons, or the
+// joystick and the hand below it; once the view has settled, also where its words lie over the balloons, signs, pads'
+// faces, stations, stacks of food, guests, tables, piles or tills that show, but never for the marks on the floor; each
+// place is judged by where its words stand, across their widest line and down their lines, not by the box that longer
+// words would fill. It never narrows, and is as tall as its words at their full size.
 // While what the player carries keeps him from doing the step, or a station that he stands at takes or gives nothing
 // for what he carries, it says so instead, on any stage. It waits unseen while a popup, panel or tutorial stands over
 // the world.
