@@ -866,6 +866,28 @@ TEST_F(TheViewOnAWalk, FramesTheChefInTheMiddleOnceHeWalksOn) {
     EXPECT_LT(glm::length(shift), BACK) << "the view holds him " << shift.x << "," << shift.y << " px off the middle";
 }
 
+// Come to rest after a walk with nothing near him that the view would bring out, the chef stays where the view framed
+// him as he walked: slid on to the middle of what the side columns leave open, he moved about 30 px aside once he had
+// stopped after every walk on the later stages, whose right side's buttons stand two wide, and players took that for a
+// camera drifting on by itself. Walks with the keys along the pavement in front of Copper Kettle, judged a frame or two
+// after he stops and two seconds later.
+TEST_F(TheViewOnAWalk, LeavesTheChefWhereHeStopsAwayFromHisWork) {
+    constexpr float WALK = 1.2f, STOPPED = 0.1f, LOOKED = 2, DRIFT = 2;
+    ShowTheFullColumnsAtRestOn(COPPER_KETTLE);
+    for (const Key key : {Key::S, Key::S, Key::D, Key::S, Key::W, Key::S}) {
+        const Vec3 from = CurPlayer().transform->Position();
+        game.HoldKey(key, WALK);
+        game.RunFor(STOPPED);
+        const Vec3 feet = CurPlayer().transform->Position();
+        ASSERT_GT(Distance(feet, from), 3) << "the chef did not walk on";
+        const Vec2 stopped = OnScreenAt(feet);
+        game.RunFor(LOOKED);
+        const Vec2 slid = OnScreenAt(feet) - stopped;
+        EXPECT_LT(glm::length(slid), DRIFT) << "the view slid him " << slid.x << "," << slid.y
+                                            << " px once he had stopped at " << feet.x << "," << feet.z;
+    }
+}
+
 // However much the spots beside the columns would have the view slide sideways, the chef stays within the middle third
 // of the screen's width. On Café Lavande, with the wheel's x2 and the sales challenge's rank in the right column, the
 // view held him 105 px left of the middle beside the first table, to bring out what lay under the right column. At each

@@ -297,10 +297,12 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
 // shifted by `goal`, they lying as `atGoal` says, as far as the first 64 of each go, and no more of them. The stations
 // further off, which come out last and only where the rest leaves room, move no view that a short step holds: on the
 // first stage a station's spot further off, by the goal's button, slid it on 5 px once the chef had stopped beside the
-// machine.
+// machine. With `furtherOff`, they count too, with a counter's line and the stations past the screen's edge.
 bool HidesNoMoreThan(const std::vector<Weighed>& atHeld, const std::vector<Weighed>& atGoal,
-                     const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now, Vec2 held, Vec2 goal) {
-    for (const Kind kind : {FRESH, GUIDED, WORKED, REST, MODEL}) {
+                     const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now, Vec2 held, Vec2 goal,
+                     bool furtherOff = false) {
+    for (const Kind kind : {FRESH, GUIDED, WORKED, REST, MODEL, SEEN, LINE, BEYOND}) {
+        if (!furtherOff && (kind == SEEN || kind == LINE || kind == BEYOND)) continue;
         uint64_t bitsHeld = 0, bitsGoal = 0;
         const int hiddenHeld = HiddenAt(atHeld, hud, band, screen, now, held, bitsHeld, kind)[kind],
                   hiddenGoal = HiddenAt(atGoal, hud, band, screen, now, goal, bitsGoal, kind)[kind];
@@ -648,7 +650,10 @@ void RoomBesideTheColumns::LateUpdate() {
     const bool framesHim =
         rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered();
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
-    if (moving) _shortStep = _stepFromRest && Distance(WithY(feet, 0), WithY(_setOff, 0)) < HELD_STEP;
+    if (moving) {
+        _shortStep = _stepFromRest && Distance(WithY(feet, 0), WithY(_setOff, 0)) < HELD_STEP;
+        _walkedOn = step <= MOVED_AT_ONCE && Distance(WithY(feet, 0), WithY(_setOff, 0)) >= SHORT_STEP;
+    }
     // One that goes off sale is new again when it next comes.
     const auto offSale = [](const Ref<MarkOnTheFloor>& tile) {
         return !tile || !tile->gameObject->ActiveInHierarchy();
@@ -702,6 +707,8 @@ void RoomBesideTheColumns::LateUpdate() {
         // A visit frames what it shows as wide as the rig draws it.
         _wideningGoal = 1;
     }
+    // Held where his walk left him only until the view moves at this rest.
+    if (Distance(_goal, _shift) >= CLEAR) _walkedOn = false;
     if (_slowly) {
         const Vec2 from = _shift;
         Glide(_shift, _goal, NEW_STEP_SECONDS);
@@ -1253,6 +1260,16 @@ Vec2 RoomBesideTheColumns::SearchedShift(const Camera& camera, const std::vector
         }
         goal = TheLineAfterTheModels(search, band, screen, now, further, up, third, seen);
     }
+    // Come to rest from a walk that the view glided back on, where nothing near him moves the view from the middle of
+    // what the columns leave open, he stays where it framed him as he walked, wherever that hides nothing, of anything
+    // that the view weighs, that it would show slid there: slid on with nothing near him to bring out, he moved about
+    // 30 px aside once he had stopped after every walk on the later stages, whose right side's buttons stand two wide,
+    // and players took that for a camera drifting on by itself.
+    if (const Vec2 open = Framed(camera, {}, false);
+        _walkedOn && !_shortStep && widening == 1 && Distance(goal, open) < CLEAR && now.x >= third.low &&
+        now.x <= third.high && (up.low > up.high ? now.y == 0 : now.y >= up.low && now.y <= up.high) &&
+        HidesNoMoreThan(search.spots, search.spots, search.hud, band, screen, now, now, goal, true))
+        goal = now;
     // Come to rest from a short step, with the view held beside him, he stays where he stands on the screen wherever
     // that hides nothing that the view slid would show: slid on once he had stopped, it moved 67 px on the average on
     // Copper Kettle after each short drag, up to 170 px, which players took for a camera lagging behind the chef.

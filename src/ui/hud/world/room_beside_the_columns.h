@@ -70,8 +70,9 @@ private:
     // him, and 0 until then.
     float _forWhatHeSees = 0;
     float _still = 0;
-    // Whether his last walk was a short step, which the view held beside him.
-    bool _shortStep = false;
+    // Whether his last walk was a short step, which the view held beside him, and whether it was one past a short
+    // step, on which the view glided back to frame him where the rig alone does.
+    bool _shortStep = false, _walkedOn = false;
     // Whether the view had come to rest beside him as he set off on his last walk.
     bool _stepFromRest = false;
     // Whether the view has come to rest beside him since he last walked, and what the guide's arrow pointed at and
