@@ -1622,6 +1622,42 @@ TEST_F(Play, CopperKettlesDeckPadShowsOverTheGuestsInItsCountersLine) {
     }
 }
 
+// Back at work after an upgrade bought in Golden Crown's offices, a player heads for the food: no machine's upgrade pad
+// lies on his way in from there, where he stops short of the machine. The first machine's lay between its end and the
+// way in along the kitchen's back wall, and took the money of a chef on his way to the food; those of the offices'
+// machine and of the lane's lay on the way down from the offices too.
+TEST_F(WalkedWays, GoldenCrownsMachinesUpgradePadsLieOffTheWayInFromTheOffices) {
+    constexpr int GOLDEN_CROWN = 9;
+    LaunchAllBuiltOn(GOLDEN_CROWN);
+    // The offices of the great hall's zone, not those of the juice bar.
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    std::erase_if(
+        mats, [](const Ref<Collider>& mat) { return mat->gameObject->Path().find("Expand_") != std::string::npos; });
+    ASSERT_EQ(mats.size(), 2u);
+    int machines = 0;
+    for (const Ref<CoffeeMachine>& machine : Game().Objects().zoneCoffeeMachines[0]) {
+        const Ref<UpgradePad> pad = machine->transform->Parent()->GetComponentInChildren<UpgradePad>(true);
+        ASSERT_TRUE(pad && pad->createCollider) << machine->gameObject->Path();
+        ++machines;
+        for (const Ref<Collider>& mat : mats) {
+            const std::optional<std::vector<Vec3>> way = WayBetween(*mat, *machine->machineBoxCollider);
+            ASSERT_TRUE(way) << "no walk from " << mat->gameObject->Path() << " to " << machine->gameObject->Path();
+            for (size_t i = 1; i < way->size(); ++i) {
+                const Vec3 a = way->at(i - 1), b = way->at(i);
+                const Solid walked = Walk(a, b, 0);
+                EXPECT_FALSE(TakesHeading(*pad->createCollider, walked, b - a) ||
+                             TakesHeading(*pad->createCollider, walked, a - b))
+                    << "the upgrade pad at " << Text(pad->createCollider->WorldBounds().Center()) << " of "
+                    << machine->gameObject->Path() << " takes the chef on his way in from " << mat->gameObject->Path()
+                    << " between " << Text(a) << " and " << Text(b);
+            }
+        }
+    }
+    EXPECT_EQ(machines, 3);
+}
+
 TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesAndTheTill) {
     const int stageId = GetParam();
     LaunchAllBuiltOn(stageId);
