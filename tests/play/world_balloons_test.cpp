@@ -18,6 +18,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/clear_of_the_arrow.h"
 #include "ui/hud/world/clear_of_the_marks.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/following_balloons.h"
@@ -25,10 +26,13 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/camera/follow_target.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/change_type.h"
+#include "world/upgrades/upgrade_ad_spot.h"
+#include "world/upgrades/upgrade_pad.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
 
@@ -620,6 +624,88 @@ TEST_F(LaterStageBalloons, AnOrderOverASpotThatTheChefComesUpToFadesForHimToSeeI
         << "the chef stands under the order";
     EXPECT_EQ(faded, ClearOfThePlayer::FADED_ALPHA);
     EXPECT_EQ(chefAt(spot + aside * 12.0f), 1);
+}
+
+// An upgrade's ad spot says what it takes on a tag that stands up beside the pad: a guest's order, or the arrow that
+// offers a machine another style, that comes over the tag moves off it, as off a pad's price, so that neither is read
+// as the other's.
+TEST_F(LaterStageBalloons, WhatStandsOverAnAdSpotsTagMovesOffIt) {
+    // In pixels.
+    constexpr float INTO_THE_TAG = 8;
+    game.Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    AwaitLoaded();
+    Hud().Popups().AllClose();
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    pad->ChangeADArea();
+    game.RunFor(1);
+    Ref<HiddenUnderTheHud> tag;
+    for (const Ref<HiddenUnderTheHud>& label : pad->adSpot->GetComponentsInChildren<HiddenUnderTheHud>())
+        if (label->saysAPrice) tag = label;
+    ASSERT_TRUE(tag);
+    // Held still, as the view would slide on.
+    GameCamera().SetEnabled(false);
+    const Ref<Camera> camera = Camera::Main();
+    const Rect price = tag->OnScreen(*camera);
+    ASSERT_GT(price.width, 0) << "the ad spot's tag does not show";
+    const auto onScreen = [](const GameObject& object) {
+        const auto [low, high] = ScreenCover(object);
+        return Rect::FromMinMax(low, high);
+    };
+
+    // What comes over the tag: what keeps it off, where it is drawn, and what moves it, in its own place, that far on
+    // the screen.
+    struct Case {
+        const char* what;
+        Ref<Component> keepsOff;
+        std::function<Rect()> drawn;
+        std::function<void(Vec2)> moveBy;
+    };
+    const int zone = 0;
+    const OrderBalloon& order = Balloons().zoneCustomerOrderBalloon.at(zone);
+    Vec3 guest = WithY(pad->adSpot->transform->Position(), 0);
+    const auto hangOver = [&](Vec3 at) {
+        guest = at;
+        Balloons().ActiveOrderBalloon(guest, "<sprite=1> 2", 1, zone);
+    };
+    hangOver(guest);
+    const Ref<ChangeTypeUI> style = FindObjectOfType<ChangeTypeUI>(true);
+    ASSERT_TRUE(style);
+    style->gameObject->SetActive(true);
+    const Case cases[] = {
+        {"a guest's order", order.orderTransform->GetComponent<ClearOfTheMarks>(),
+         [&] { return onScreen(*order.orderTransform->gameObject); },
+         [&](Vec2 by) { hangOver(FloorUnder(Vec2(camera->WorldToScreenPoint(guest)) + by, guest.y)); }},
+        {"the arrow that offers another style", style->GetComponent<ClearOfTheArrow>(),
+         [&] {
+             // Its button and the words under it, as they are drawn.
+             HudClearance::ScreenBox box;
+             for (const Ref<Graphic>& graphic : style->GetComponentsInChildren<Graphic>())
+                 for (const Vec3& corner : RectOf(graphic)->WorldCorners()) box.Add(camera->WorldToScreenPoint(corner));
+             return box.ToRect();
+         },
+         [&](Vec2 by) {
+             const Vec3 at = style->transform->Position();
+             style->transform->SetPosition(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(at) + Vec3(by, 0)));
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(each.keepsOff);
+        each.keepsOff->SetEnabled(false);
+        // Its foot a little way down over the tag's top, across its middle.
+        for (int pass = 0; pass < 3; ++pass) {
+            game.Step();
+            const Rect drawn = each.drawn();
+            each.moveBy(Vec2(price.Center().x, price.Max().y - INTO_THE_TAG + drawn.height / 2) - drawn.Center());
+        }
+        game.Step();
+        ASSERT_TRUE(each.drawn().Overlaps(tag->OnScreen(*camera)));
+        each.keepsOff->SetEnabled(true);
+        game.RunFor(1);
+        ASSERT_GT(tag->OnScreen(*camera).width, 0) << "the ad spot's tag went";
+        EXPECT_FALSE(each.drawn().Overlaps(tag->OnScreen(*camera))) << "it lies over the ad spot's tag";
+    }
+    GameCamera().SetEnabled(true);
 }
 
 }  // namespace
