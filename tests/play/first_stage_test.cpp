@@ -1508,14 +1508,11 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
 // view still moves. It lay over its own pile, faded, until the view stood still, and over the pad's price that its
 // words named.
 TEST_F(FirstStage, TheHintLeavesWhatTheArrowNamesAtOnce) {
-    constexpr int STEPS_TO_BOTH_OFFICES = 9, TAKINGS = 100'000, FRAMES = 2;
+    constexpr int TAKINGS = 100'000, FRAMES = 2;
     // How far into the words' end and top the pile's box reaches, in pixels.
     constexpr float INTO_THE_WORDS = 6;
-    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
-    AwaitCalm();
+    ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
     CloseWhatComesByItself();
-    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
-        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
     const Ref<MoneyArea> till = Game().Objects().zoneCounters[0].at(0)->moneyArea;
     till->SetMoneyCount(TAKINGS);
     Game().Wallets().SetMoney(0);
