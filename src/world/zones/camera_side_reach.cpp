@@ -11,6 +11,17 @@ constexpr float SQUARE = 1e-4f;
 // A chef heads onto a pad or a spot where his way on meets it within its reach towards the camera, at up to this slant
 // off straight at it, in degrees.
 constexpr float HEADING_SLANT = 45;
+// A station's mark takes a chef who has stopped within that reach at a wider slant off straight at it: players came up
+// to a machine's mark along its front or slid off the bin towards it, stopped with it ahead of them, half behind their
+// body and a step to one side, and nothing was taken. One who stops as far off passing by along its near side faces
+// square past it.
+constexpr float MARK_HEADING_SLANT = 70;
+
+// The point of the solid's core, the box that its radius rounds, nearest to `point`.
+Vec3 NearestOfTheCore(const Solid& solid, Vec3 point) {
+    const Vec3 local = glm::transpose(solid.axes) * (point - solid.center);
+    return solid.center + solid.axes * glm::clamp(local, -solid.extents, solid.extents);
+}
 
 // The visitor swept along `sweep`, where a solid describes it: one that reaches out along the sweep's way, or square
 // to it along no more than one axis, as an upright body or a walk along the sweep does.
@@ -66,6 +77,15 @@ bool HeadsOnto(const CameraSideReach& headedFor, const Solid& own, const Solid& 
     return ahead.Touches(own);
 }
 
+bool HeadsOntoAMark(const CameraSideReach& headedFor, const Solid& own, const Solid& body, Vec3 heading) {
+    if (HeadsOnto(headedFor, own, body, heading)) return true;
+    const Vec3 way = WithY(heading, 0);
+    if (glm::length(way) < SQUARE || !headedFor.Touches(own, body)) return false;
+    const Vec3 towards = WithY(NearestOfTheCore(own, body.center) - body.center, 0);
+    return glm::length(towards) < SQUARE ||
+           glm::dot(glm::normalize(way), glm::normalize(towards)) >= std::cos(glm::radians(MARK_HEADING_SLANT));
+}
+
 bool PadTrigger::Takes(const Solid& body, Vec3 heading) const {
     return TakesAnyway(body) || HeadsOnto(headedFor, ShapeSolid(), body, heading);
 }
@@ -111,7 +131,7 @@ bool SpotTrigger::TakesBeside(const Solid& body, Vec3 heading) const {
 
 bool SpotTrigger::Takes(const Solid& body, Vec3 heading) const {
     return cameraSide.Touches(ShapeSolid(), body) || TakesBeside(body, heading) ||
-           (headedFor.reach > cameraSide.reach && HeadsOnto(headedFor, ShapeSolid(), body, heading));
+           (headedFor.reach > cameraSide.reach && HeadsOntoAMark(headedFor, ShapeSolid(), body, heading));
 }
 
 Solid ShapeOf(const Collider& trigger) {

@@ -124,6 +124,10 @@ Vec3 HeadingAtRest(Vec3 facing);
 // No heading heads onto nothing.
 bool HeadsOnto(const CameraSideReach& headedFor, const Solid& own, const Solid& body, Vec3 heading);
 
+// Whether he heads onto a station's mark: as onto a pad, or, stopped within that reach, facing within a wider slant of
+// the way to the middle of the mark.
+bool HeadsOntoAMark(const CameraSideReach& headedFor, const Solid& own, const Solid& body, Vec3 heading);
+
 // Where a trigger lies, as drawn on the floor: a pad's or a spot's without its reach towards the camera.
 Solid ShapeOf(const Collider& trigger);
 // Whether a trigger takes a chef whose body is `body` and who heads along `heading`: a pad's only as far off as it

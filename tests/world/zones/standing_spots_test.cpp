@@ -997,11 +997,14 @@ TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
 // his feet still short of it, is seen to stand on it, as on a pad, and is served there: on Copper Kettle players
 // stopped so before the graded counter's drop mark with four hot dogs, the ring 0.63 m short, and for two minutes
 // nothing went onto the counter; others before the grill's, the bin's and the machine's marks, and needed a second
-// step. One who stops as far off, having walked along the camera's side past it, heads elsewhere and is not served:
+// step. So is one who comes up to it at a slant, as players did who came along a machine's front and stopped with its
+// mark ahead and to one side, half behind the chef. One who stops as far off, having walked along the camera's side
+// past it, heads elsewhere and is not served:
 // the bin keeps the trash of one who only passes by. The counter at each of its grades, every machine, the bin, and the
 // packing table's mark to put ingredients down.
 TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeadsOntoIt) {
-    constexpr float RING_SHORT = 0.6f, RUN_UP = 2;
+    // How far off straight at the mark he heads as he comes up to it at a slant, in degrees.
+    constexpr float RING_SHORT = 0.6f, RUN_UP = 2, SLANT = 60;
     const int stageId = GetParam();
     LaunchAllBuiltOn(stageId);
     StageObjectLists& objects = Game().Objects();
@@ -1071,23 +1074,28 @@ TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeads
             const Vec3 past =
                 across *
                 (glm::dot(across, blocker->transform->TransformPoint(blocker->Center()) - middle) > 0 ? -1.f : 1.f);
-            for (const bool headsOnto : {true, false}) {
-                const Vec3 start = headsOnto ? stop + towards * RUN_UP : stop - past * RUN_UP;
+            // Straight up to it, up to it at a slant from the side away from the station's rest, and past it.
+            const Vec3 slanted =
+                glm::normalize(-towards * std::cos(glm::radians(SLANT)) - past * std::sin(glm::radians(SLANT)));
+            const std::pair<const char*, Vec3> ways[] = {
+                {"walking up to it", -towards}, {"walking up to it at a slant", slanted}, {"passing by", past}};
+            for (const auto& [how, way] : ways) {
+                const bool headsOnto = way != past;
+                const Vec3 start = stop - way * RUN_UP;
                 if (!IsOpenFloor(start, stop) || !IsOpenFloor(stop, middle + towards * mark->touch)) continue;
-                SCOPED_TRACE(
-                    fmt::format("stage {}: {}, {}", stageId, each.what, headsOnto ? "walking up to it" : "passing by"));
+                SCOPED_TRACE(fmt::format("stage {}: {}, {}", stageId, each.what, how));
                 game.RunUntil([] { return GameDriver::CanSteer() && !PlayerAttention::IsScreenUp(); });
                 each.ready();
                 CurPlayer().transform->SetPosition(start);
-                CurPlayer().transform->SetRotation(LookRotation(headsOnto ? -towards : past));
+                CurPlayer().transform->SetRotation(LookRotation(way));
                 game.Step(2);
                 ASSERT_FALSE(each.served()) << "he is served where he starts";
                 const auto there = [&] {
                     const Vec3 feet = WithY(CurPlayer().transform->Position(), 0);
-                    return headsOnto ? glm::dot(feet - middle, towards) <= mark->touch + RING_SHORT
-                                     : glm::dot(feet - stop, past) >= 0;
+                    return way == -towards ? glm::dot(feet - middle, towards) <= mark->touch + RING_SHORT
+                                           : glm::dot(feet - stop, way) >= 0;
                 };
-                game.SteerUntil(headsOnto ? middle : stop + past * RUN_UP, there);
+                game.SteerUntil(way == -towards ? middle : stop + way * RUN_UP, there);
                 game.RunFor(1);
                 const float short_ = Distance(WithY(CurPlayer().transform->Position(), 0), middle) - mark->touch;
                 ASSERT_NEAR(short_, RING_SHORT, 0.15f) << "the ring stopped elsewhere";

@@ -41,7 +41,7 @@ void SeenPastThePlayer::Update() {
     const bool isTouched =
         cameraSide.Touches(disc, {.center = feet}) ||
         (spot && spot->TakesBeside(CurPlayer().GetComponent<Collider>()->WorldSolid(), heading)) ||
-        (headedFor.reach > cameraSide.reach && HeadsOnto(headedFor, disc, {.center = feet}, heading));
+        (headedFor.reach > cameraSide.reach && HeadsOntoAMark(headedFor, disc, {.center = feet}, heading));
     const bool isCovered = onScreen.Overlaps(player), isShort = !isTouched && isCovered;
     const Vec2 size = camera->PixelSize();
     const float head = player.y + player.height * BELOW_THE_HEAD;
