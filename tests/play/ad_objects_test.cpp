@@ -46,6 +46,7 @@
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/label_corners.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer_spawner.h"
 #include "world/player/camera/follow_camera.h"
@@ -1180,6 +1181,79 @@ TEST_F(AdObjects, NoUpgradesAdSpotLiesOnAGuestsLine) {
         }
     EXPECT_GT(placed, 10) << "few pads found a place for their ad";
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A player who stops a step or two off where he works, to look, and rests there a few seconds, is shown no ad: on
+// Golden Crown the counter's grade spot lay just past the end of the counter, and one who stepped off the counter's
+// mark and rested there watched a 15 s ad and had a grade's choice open that he never meant to take; the machine's lay
+// on the way down from it. Each spot still answers one who walks onto it and stops there.
+TEST_F(AdObjects, AChefWhoRestsBesideWhereHeWorksWatchesNoAd) {
+    constexpr int GOLDEN_CROWN = 9;
+    // How far off a mark he may stop to look, and how long he rests there.
+    constexpr float STEPS_OFF[] = {1, 2, 3}, REST = 3, NEAR_THE_PAD = 6;
+    game.screenSize = {540, 960};
+    Launch(saves::OpenForBusiness().OnStage(GOLDEN_CROWN).WithMoney(0));
+    Hud().Popups().AllClose();
+    // Where he starts, across the room.
+    const Vec3 away = CurPlayer().transform->Position();
+    // The counter's and the machine's.
+    std::vector<std::pair<std::string, Ref<UpgradePad>>> pads;
+    for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
+        const Transform& facility = *pad->FacilityTransform();
+        if (!facility.gameObject->ActiveInHierarchy()) continue;
+        if (facility.GetComponent<Counter>()) pads.emplace_back("the counter's", pad);
+        if (facility.GetComponent<CoffeeMachine>()) pads.emplace_back("the machine's", pad);
+    }
+    ASSERT_EQ(pads.size(), 2);
+    for (const auto& named : pads) {
+        const std::string& name = named.first;
+        const Ref<UpgradePad> pad = named.second;
+        // As it comes on sale.
+        pad->gameObject->SetActive(true);
+        const auto offer = [&] {
+            if (pad->isADArea) return;
+            game.WalkTo(away);
+            pad->ChangeADArea();
+            game.Step(2);
+        };
+        offer();
+        ASSERT_TRUE(pad->isADArea) << name;
+        // Those at which he works round the pad's facility.
+        std::vector<Vec3> marks;
+        for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+            if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy() &&
+                Distance(WithY(mark->transform->Position(), 0), WithY(pad->transform->Position(), 0)) < NEAR_THE_PAD)
+                marks.push_back(WithY(mark->transform->Position(), 0));
+        ASSERT_THAT(marks, testing::Not(testing::IsEmpty())) << name;
+        std::vector<std::string> faults;
+        for (const Vec3& mark : marks)
+            for (const float off : STEPS_OFF)
+                for (int way = 0; way < 8; ++way) {
+                    const float angle = glm::radians(45.f * static_cast<float>(way));
+                    const std::optional<Vec3> ground =
+                        NavMesh::SamplePosition(mark + Vec3(std::cos(angle), 0, std::sin(angle)) * off, 0.1f);
+                    if (!ground) continue;
+                    offer();
+                    game.WalkTo(*ground);
+                    game.RunFor(REST);
+                    const Vec3 at = CurPlayer().transform->Position();
+                    if (game.IsAdShowing() || pad->adSpot->HoldsPlayer())
+                        faults.push_back(Format("{0:F1} m off the mark at {1:F1},{2:F1}: rested at {3:F1},{4:F1}{5}",
+                                                off, mark.x, mark.z, at.x, at.z,
+                                                game.IsAdShowing() ? ", an ad came" : ""));
+                    if (game.IsAdShowing()) game.CloseAd();
+                    Hud().Popups().AllClose();
+                }
+        EXPECT_THAT(faults, testing::IsEmpty()) << name;
+
+        offer();
+        const int grade = pad->Grade();
+        game.StandOn(pad->adSpot);
+        game.WatchAd();
+        game.RunUntil([&] { return pad->Grade() > grade; }, 5);
+        EXPECT_GT(pad->Grade(), grade) << name << " spot did not answer one who walked onto it";
+        Hud().Popups().AllClose();
+    }
 }
 
 // With no banner, a tag that would lie at the foot of the screen slides up by the margin that it keeps from the sides:

@@ -228,19 +228,23 @@ std::optional<Vec3> UpgradePad::AdSpotPlace() const {
     const WorkedFloor worked = WorkedFloor::Now();
     // Its writing lies flat on the floor, turned to the camera as it will be once it shows.
     for (const Ref<PadFace>& face : adSpot->GetComponentsInChildren<PadFace>(true)) face->Turn(*camera);
+    // How far its rim lies from the nearest mark at which he works, as far as the floor round the pad has room: a
+    // few steps off, where a player who steps off a mark to look round stops short of it, or else as far as fits.
+    constexpr float FROM_THE_MARKS[] = {3.5f, 2.5f, 0};
     std::optional<Vec3> place;
-    for (float reach = FIRST_REACH; reach <= LAST_REACH && !place; reach += REACH_STEP)
-        for (const Vec3& way : ways) {
-            adSpot->PlaceAt(middle + Normalized(way) * reach);
-            if (!IsClearForTheSpot(others, worked) || std::ranges::any_of(guests, [&](const Solid& guest) {
-                    return guest.Touches(adSpot->trigger->WorldSolid());
-                }))
-                continue;
-            const Rect drawn = Grown(DrawnOnScreen(*camera, *adSpot->transform, true));
-            if (std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(drawn); })) continue;
-            place = adSpot->transform->Position();
-            break;
-        }
+    for (const float fromTheMarks : FROM_THE_MARKS)
+        for (float reach = FIRST_REACH; reach <= LAST_REACH && !place; reach += REACH_STEP)
+            for (const Vec3& way : ways) {
+                adSpot->PlaceAt(middle + Normalized(way) * reach);
+                if (!IsClearForTheSpot(others, worked, fromTheMarks) ||
+                    std::ranges::any_of(
+                        guests, [&](const Solid& guest) { return guest.Touches(adSpot->trigger->WorldSolid()); }))
+                    continue;
+                const Rect drawn = Grown(DrawnOnScreen(*camera, *adSpot->transform, true));
+                if (std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(drawn); })) continue;
+                place = adSpot->transform->Position();
+                break;
+            }
     adSpot->PlaceAt(was);
     return place;
 }
@@ -316,13 +320,17 @@ std::vector<Solid> UpgradePad::GuestsInLine() {
 
 // On open floor that the player can walk all over, away from him, clear of where he works and of the others, with room
 // between for his body: one who stood on both would be held by the spot, and the pad that he meant to pay would wait.
-bool UpgradePad::IsClearForTheSpot(const std::vector<Solid>& others, const WorkedFloor& worked) const {
+// Its rim lies `fromTheMarks` from each mark at which he works: on Golden Crown the counter's spot lay just past the
+// counter's end, and one who stepped off the counter's mark to rest and look round watched an ad.
+bool UpgradePad::IsClearForTheSpot(const std::vector<Solid>& others, const WorkedFloor& worked,
+                                   float fromTheMarks) const {
     constexpr float ON_THE_FLOOR = 0.1f, SEARCH = 0.5f, ROOM_FROM_THE_PLAYER = 1.5f;
     Solid spot = adSpot->trigger->WorldSolid();
     const Solid body = CurPlayer().GetComponent<Collider>()->WorldSolid();
     spot.radius += 2 * body.radius;
     const Vec3 middle = adSpot->transform->Position();
     if (Distance(WithY(middle, 0), WithY(CurPlayer().transform->Position(), 0)) < ROOM_FROM_THE_PLAYER) return false;
+    if (worked.FromTheNearestMark(middle) < fromTheMarks + adSpot->Radius()) return false;
     if (std::ranges::any_of(others, [&](const Solid& other) { return other.Touches(spot); })) return false;
     const Vec3 across = spot.axes[0] * spot.extents.x, along = spot.axes[2] * spot.extents.z;
     for (const Vec3& point : {middle, middle + across, middle - across, middle + along, middle - along}) {

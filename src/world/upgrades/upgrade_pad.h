@@ -134,6 +134,6 @@ private:
     static std::vector<Solid> GuestsInLine();
     static Rect DrawnOnScreen(const Camera& camera, const Transform& root, bool asItWillShow);
     std::vector<Rect> OtherLabels(const Camera& camera) const;
-    bool IsClearForTheSpot(const std::vector<Solid>& others, const WorkedFloor& worked) const;
+    bool IsClearForTheSpot(const std::vector<Solid>& others, const WorkedFloor& worked, float fromTheMarks) const;
     void UpgradeReward();
 };

@@ -175,9 +175,16 @@ WorkedFloor WorkedFloor::Now() {
     }
     WorkedFloor floor;
     floor._walked = std::move(walks.solids);
+    floor._marks = std::move(marks);
     return floor;
 }
 
 bool WorkedFloor::Meets(const Collider& trigger) const {
     return std::ranges::any_of(_walked, [&](const Solid& walked) { return trigger.Touches(walked); });
+}
+
+float WorkedFloor::FromTheNearestMark(Vec3 place) const {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3& mark : _marks) nearest = std::min(nearest, Distance(mark, WithY(place, 0)));
+    return nearest;
 }

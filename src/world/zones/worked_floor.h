@@ -17,7 +17,10 @@ public:
 
     // Whether a trigger, as far off as it may take him, meets him anywhere there.
     bool Meets(const Collider& trigger) const;
+    // How far from `place` the nearest of the marks at which he stops to work lies, along the floor's plane.
+    float FromTheNearestMark(Vec3 place) const;
 
 private:
     std::vector<Solid> _walked;
+    std::vector<Vec3> _marks;
 };
