@@ -106,8 +106,6 @@ struct ByItselfCase {
     bool (*isShown)();
     // Where the staff are drawn.
     bool drawsStaff = false;
-    // Put aside by a walk through it as it first came, it comes back once, as a level's view does.
-    bool comesBackOnce = false;
 };
 
 void PrintTo(const ByItselfCase& screen, std::ostream* out) { *out << screen.name; }
@@ -155,8 +153,7 @@ void RaiseToALevelWithADraw() {
 
 // Those that stand over the world, under which a move may go on.
 const ByItselfCase OVER_THE_WORLD[] = {
-    {"LevelUp", ETutorialType::Total, false, [](GameDriver&) { RaiseALevel(); }, StarLevelManager::IsOpenView, false,
-     true},
+    {"LevelUp", ETutorialType::Total, false, [](GameDriver&) { RaiseALevel(); }, StarLevelManager::IsOpenView},
     // The shipped break, whose announcement stands over the world until it is taken.
     {"AdBreak", ETutorialType::Total, true,
      [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); }, IsAdBreakAnnounced},
@@ -324,11 +321,10 @@ protected:
                                PlayBeforeTheNextByItself() + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 5);
     }
 
-    // What a walk through it leaves: a lead stands aside, to come back, and so does a level's view the first time; a
-    // screen is given the answer that asks nothing of the player, and stays answered however long he rests.
+    // What a walk through it leaves: a lead stands aside, to come back; a screen is given the answer that asks nothing
+    // of the player, and stays answered however long he rests.
     bool IsLeftAsAWalkLeavesIt() {
         if (_screen->lead != ETutorialType::Total) return ComesBack();
-        if (_screen->comesBackOnce && _walksThrough++ == 0) return ComesBack();
         // A break that comes later is a new one.
         DynamicIntervalManager::SetPaused(true);
         // The jewels' guide takes a moment to hand them out as it leaves.
@@ -361,7 +357,6 @@ protected:
 
 private:
     const ByItselfCase* _screen = nullptr;
-    int _walksThrough = 0;
 };
 
 class ComingByItself : public ByItself, public testing::WithParamInterface<ByItselfCase> {
@@ -553,8 +548,7 @@ struct SeenThroughCase {
     bool (*isAnswered)();
     // Whether it stands over the world, where that is more than having come.
     bool (*stands)() = nullptr;
-    // A lead, which a walk puts aside to come back, or a level's view, which it puts aside once, where a screen is
-    // answered by it.
+    // A lead, which a walk puts aside to come back, where a screen, or a level's view, is answered by it.
     bool comesBack = false;
 };
 
@@ -562,7 +556,7 @@ void PrintTo(const SeenThroughCase& screen, std::ostream* out) { *out << screen.
 
 const SeenThroughCase SEEN_THROUGH[] = {
     {"LevelUp", [](GameDriver& game) { game.Tap("StarLevelUpView/Close"); },
-     [] { return !StarLevelManager::IsOpenView(); }, nullptr, true},
+     [] { return !StarLevelManager::IsOpenView(); }},
     {"Offer", [](GameDriver& game) { game.Tap("ADSFREEPACK/Close"); }, [] { return !IsPopupShown(ADSFREEPACK); }},
     // Those that stand over the host's layers: the break's notice, whose one button leads on to the ad, and the VIP
     // plans. Over them unfaded, the notice hid the chef's walk.
@@ -682,8 +676,8 @@ private:
 
 // A drag that steers the chef through the screen puts it away at once, for him to be seen walking where it stood, and
 // it stays away as the thumb lifts: standing whole again then, it hid where he had walked, and players who judged each
-// walk by what they saw after it counted it as lost. A lead, or a level's view, is not back in a look of a few seconds,
-// but at his first pause once the spacing since it came is over, and then answers a tap; a screen, answered by the
+// walk by what they saw after it counted it as lost. A lead is not back in a look of a few seconds, but at his first
+// pause once the spacing since it came is over, and then answers a tap; a screen, or a level's view, answered by the
 // walk, comes back by itself no more.
 TEST_P(SeenThrough, GoesOnceSteeredThroughAndStaysAwayAsHeLetsGo) {
     const Sight before = Look();
@@ -745,36 +739,20 @@ struct WalkedThroughCase {
 
 void PrintTo(const WalkedThroughCase& screen, std::ostream* out) { *out << screen.name; }
 
-// A level's view, put aside by the first walk with its money still held, comes back once at the next pause, whole with
-// its doubling, and the walk through it then claims it. Walked through a few seconds after it came, it left players
-// never knowing that a level had risen.
-void WalkThroughTheLevelsReturn(GameDriver& game) {
-    using namespace PlayerAttention;
-    if (!game.Eventually(StarLevelManager::IsOpenView,
-                         PlayBeforeTheNextByItself() + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 5))
-        return ADD_FAILURE() << "put aside by the walk, it never came back";
-    game.RunFor(2);
-    EXPECT_TRUE(game.CanTap("StarLevelUpView/Ad")) << "it came back without its doubling";
-    InputFeed::KeyDown(Key::Right);
-    game.RunFor(0.3f);
-    InputFeed::KeyUp(Key::Right);
-    game.RunFor(1);
-}
-
 bool GivesNothing(const Purse& before, const Purse& after) {
     return after.jewels == before.jewels && !RewardedAd::IsRunning() && !PlayerAttention::IsAdUp();
 }
 
 const WalkedThroughCase WALKED_THROUGH[] = {
-    // The level's plain claim: its money, which the wallet held out of sight, joins what the counter shows, and is
-    // never doubled by an ad.
+    // The level's plain claim: its money, which the wallet held out of sight, joins what the counter shows at once,
+    // and is never doubled by an ad. Put aside to come back at the next pause, the first restaurant's +30 was neither
+    // seen nor spendable for two minutes.
     {"LevelUp",
      [](const Purse& before, const Purse& after) {
          const int reward = before.money - before.spendable;
          return reward > 0 && after.spendable == before.spendable + reward && after.money == before.money &&
                 after.moneyShown != before.moneyShown && !RewardedAd::IsRunning();
-     },
-     WalkThroughTheLevelsReturn},
+     }},
     {"FirstJewels", [](const Purse& before,
                        const Purse& after) { return after.jewels == before.jewels + WalletSet::JEWEL_GUIDE_COUNT; }},
     // The break's notice offers no choice: its ad plays, and its gift follows.
@@ -1783,44 +1761,37 @@ TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunchUntilTaken) 
         << "it came again once taken";
 }
 
-// A level's view that a walk put aside before the game quit comes back once after the relaunch, and the walk through
-// that showing claims it: put aside afresh, level 4's view came a third time a few minutes after the relaunch. Its
-// money, held out of the counter as the game quit, is still held after the relaunch and joins the counter at the claim,
-// where the player sees it come, in the counter and in its notes' flight: held no more, it was in the counter at the
-// launch, and the claim showed nothing coming.
-TEST_F(Play, ALevelsViewWalkedThroughBeforeAQuitComesBackOnceInAll) {
+// A walk through a level's view claims it at once: its money, held out of the counter while the view waited, joins the
+// counter, where the player sees it come, in the counter and in its notes' flight, and can spend it; nor does the view
+// come again, not even after a relaunch. Put aside to come back at the next pause, it kept the first restaurant's +30
+// out of sight and out of reach for two minutes, and came twice.
+TEST_F(Play, ALevelsViewWalkedThroughIsClaimedForGood) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     DISManager::Stop();
     const float turn = 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     const auto held = [] { return Game().Wallets().Money() - Game().Wallets().SpendableMoney(); };
-    const auto walkThrough = [&] {
-        game.RunFor(1);
-        InputFeed::KeyDown(Key::Right);
-        game.RunFor(0.3f);
-        InputFeed::KeyUp(Key::Right);
-        game.Step(2);
-        ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
-    };
     RaiseALevel();
     ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn));
-    ASSERT_NO_FATAL_FAILURE(walkThrough());
+    game.RunFor(1);
     const int reward = held();
-    ASSERT_GT(reward, 0) << "put aside, its money was in the counter";
-    game.Relaunch();
-    game.Step(2);
-    EXPECT_EQ(held(), reward) << "the relaunch put its money in the counter";
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "put aside by the walk, it was lost";
-    EXPECT_EQ(held(), reward);
+    ASSERT_GT(reward, 0) << "the view showed its money in the counter already";
     const Purse before = PurseNow();
-    ASSERT_NO_FATAL_FAILURE(walkThrough());
+    InputFeed::KeyDown(Key::Right);
+    game.RunFor(0.3f);
+    InputFeed::KeyUp(Key::Right);
+    game.Step(2);
+    ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
     const Purse after = PurseNow();
     EXPECT_EQ(held(), 0) << "its money was not claimed";
-    EXPECT_GE(after.spendable, before.spendable + reward) << "its claim showed nothing coming";
+    EXPECT_EQ(after.spendable, before.spendable + reward) << "its claim showed nothing coming";
     EXPECT_NE(after.moneyShown, before.moneyShown);
     EXPECT_TRUE(std::ranges::any_of(Hud().moneyEffector->Particles(), [](const Ref<CurrencyParticle>& note) {
         return note->isUsed;
     })) << "its notes did not fly to the counter";
-    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "walked through twice, it came a third time";
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "walked through, it came again";
+    game.Relaunch();
+    EXPECT_EQ(held(), 0);
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, turn)) << "walked through, it came after the relaunch";
 }
 
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a

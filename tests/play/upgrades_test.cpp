@@ -931,34 +931,53 @@ void ExpectTheDoublingTagsClear(GameDriver& game) {
     EXPECT_GT(tags, 0);
 }
 
+// The very first level's only button doubles its currencies for free, and a walk through its view claims it as that
+// button does, the doubled money in the counter at once: walked through, its +30 stayed out of sight and out of reach.
 TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistrict) {
-    Launch(SECOND_TABLE);
-    EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "9/11");
-    const Ref<TableArea> table = Game().curStage->stageObjects[0].tableAreas.at(1);
-    const Ref<DistrictArea> district = Game().curStage->districtController->districtAreas.at(0);
-    const int price = table->TotalCount();
-    const auto [money, jewels] = StarLevelHelper::GetCurrencyReward(0, 1);
+    for (const bool isWalkedThrough : {false, true}) {
+        SCOPED_TRACE(isWalkedThrough ? "walked through" : "its button pressed");
+        Launch(SECOND_TABLE);
+        EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "9/11");
+        const Ref<TableArea> table = Game().curStage->stageObjects[0].tableAreas.at(1);
+        const Ref<DistrictArea> district = Game().curStage->districtController->districtAreas.at(0);
+        const int price = table->TotalCount();
+        const auto [money, jewels] = StarLevelHelper::GetCurrencyReward(0, 1);
 
-    game.StandOn(table);
-    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS + 5);
-    game.RunFor(1.5f);
-    EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "11/19");
-    EXPECT_EQ(district->State(), EDistrictAreaState::UnLock) << "the level is reached, though its screen is open";
-    EXPECT_FALSE(game.CanTap("StarLevelUpView/Close"));
-    EXPECT_THAT(game.TextFaults(), IsEmpty());
-    ExpectTheDoublingTagsClear(game);
+        game.StandOn(table);
+        game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS + 5);
+        game.RunFor(1.5f);
+        EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "11/19");
+        EXPECT_EQ(district->State(), EDistrictAreaState::UnLock) << "the level is reached, though its screen is open";
+        EXPECT_FALSE(game.CanTap("StarLevelUpView/Close"));
+        EXPECT_THAT(game.TextFaults(), IsEmpty());
+        ExpectTheDoublingTagsClear(game);
 
-    game.Tap("StarLevelUpView/Get");
-    EXPECT_EQ(game.Money(), PLENTY - price + 2 * money.value);
-    ASSERT_GT(jewels.value, 0);
-    EXPECT_EQ(Game().Wallets().UsableJewel(), 2 * jewels.value);
-    EXPECT_EQ(district->State(), EDistrictAreaState::UnLock);
-    Settle();
-    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::BattlePath));
+        if (isWalkedThrough) {
+            InputFeed::KeyDown(Key::Right);
+            game.RunFor(0.3f);
+            InputFeed::KeyUp(Key::Right);
+            game.Step(2);
+            ASSERT_FALSE(StarLevelManager::IsOpenView()) << "the walk left it standing";
+        } else {
+            game.Tap("StarLevelUpView/Get");
+        }
+        const int paid = PLENTY - price + 2 * money.value;
+        EXPECT_EQ(game.Money(), paid);
+        EXPECT_EQ(Game().Wallets().SpendableMoney(), paid) << "its money was kept out of reach";
+        Game().AnnounceCurrencies();
+        EXPECT_EQ(CounterShows(), CountOf(paid));
+        ASSERT_GT(jewels.value, 0);
+        EXPECT_EQ(Game().Wallets().UsableJewel(), 2 * jewels.value);
+        EXPECT_EQ(district->State(), EDistrictAreaState::UnLock);
+        Settle();
+        EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::BattlePath));
 
-    game.Relaunch();
-    EXPECT_EQ(Game().curStage->districtController->districtAreas[0]->State(), EDistrictAreaState::UnLock);
-    EXPECT_EQ(Game().Wallets().Jewel(), 2 * jewels.value);
+        game.Relaunch();
+        EXPECT_EQ(Game().curStage->districtController->districtAreas[0]->State(), EDistrictAreaState::UnLock);
+        EXPECT_EQ(Game().Wallets().Jewel(), 2 * jewels.value);
+        EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS)) << "it came again";
+        game.Quit();
+    }
 }
 
 // With the banner at the foot of the screen, the level-up screen's buttons stand well clear above it: its claim button

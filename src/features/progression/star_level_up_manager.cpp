@@ -115,10 +115,6 @@ std::string OwedKey(int stageId, bool isLast) {
     return Format(isLast ? "Stage_{0}_starLevelViewOwedTo" : "Stage_{0}_starLevelViewOwedFrom", stageId);
 }
 
-// The level whose view a walk has put aside once, which the preferences keep through a relaunch too: put aside again
-// by the first walk after it, level 4's view came three times, once before the game quit and twice after.
-std::string WalkedThroughKey(int stageId) { return Format("Stage_{0}_starLevelViewWalkedThrough", stageId); }
-
 int LevelOf(int starLevelId) {
     return starLevelId - StarLevelHelper::GetStarLevelId(StarLevelHelper::GetStageId(starLevelId), 0);
 }
@@ -127,7 +123,6 @@ int LevelOf(int starLevelId) {
 // game quit is still owed: its money is counted as the level is gained, but its boosts, the show of whom it drew and
 // its doubling come only as it is taken.
 void SettleOwed(int stageId, int level) {
-    if (Preferences::GetInt(WalkedThroughKey(stageId)) <= level) Preferences::DeleteKey(WalkedThroughKey(stageId));
     if (Preferences::GetInt(OwedKey(stageId, true)) > level)
         return Preferences::SetInt(OwedKey(stageId, false), level + 1);
     Preferences::DeleteKey(OwedKey(stageId, false));
@@ -273,11 +268,6 @@ void StarLevelUpManager::OpenOwed(int stageId, int reachedLevel, bool holdsItsMo
             if (holdsItsMoney) HoldMoneyOf(id);
         }
     const int lastId = StarLevelHelper::GetStarLevelId(stageId, last);
-    // A level gained since the walk brings a view that nobody has seen yet.
-    if (Preferences::GetInt(WalkedThroughKey(stageId)) != last)
-        Preferences::DeleteKey(WalkedThroughKey(stageId));
-    else if (std::ranges::find(_walkedThrough, lastId) == _walkedThrough.end())
-        _walkedThrough.push_back(lastId);
     if (std::ranges::find(_waitFocus, lastId) == _waitFocus.end()) Open(lastId);
 }
 
@@ -293,7 +283,6 @@ void StarLevelUpManager::ReleaseReward() {
     _unclaimed.clear();
     _gained.clear();
     _drawn.clear();
-    _walkedThrough.clear();
     Singletons::phoneOrderManager()->Close();
     Hud().Cleaning().CloseCleanerButton();
     Game().curStage->CloseNewVehicle();
@@ -337,23 +326,11 @@ Routine StarLevelUpManager::WaitFocus() {
     }
 }
 
-// Walked through as it first came, it stands aside, its money still held, and comes back once at the player's next
-// pause: players who walked on a few seconds after it came never knew that a level had risen, nor had its doubling,
-// and the very first level's free double was lost to a drag. Walked through as it comes back, it is claimed plainly, as
-// its claim button does, and the camera stays with the walk: put aside to come back at every pause, a level's +180 and
-// 7 jewels were never added, and it came three times in five minutes.
-void StarLevelUpManager::AnswerTheWalk() {
-    if (std::ranges::find(_walkedThrough, _shownId) != _walkedThrough.end()) return Close(false, false);
-    _walkedThrough.push_back(_shownId);
-    Preferences::SetInt(WalkedThroughKey(StarLevelHelper::GetStageId(_shownId)), LevelOf(_shownId));
-    _waitFocus.push_front(_shownId);
-    _shown.reset();
-    _shownId = 0;
-    _shownRows.clear();
-    _view->gameObject->SetActive(false);
-    ReleaseCurrencies();
-    if (_waitFocus.size() == 1) App::Coroutine(WaitFocus());
-}
+// A walk through the view claims it as its claim button does, the doubling only where that button doubles for free, as
+// on the very first level, and the camera stays with the walk. Put aside to come back at the player's next pause, it
+// held its money out of the counter all the while: a level's +30 on the first restaurant was neither seen nor
+// spendable for two minutes, and the player read it as a reward lost.
+void StarLevelUpManager::AnswerTheWalk() { Claim(_view->ItsClaim(), false); }
 
 void StarLevelUpManager::Show(int starLevelId) {
     Game().Wallets().unusableJewel = 0;
@@ -380,8 +357,7 @@ void StarLevelUpManager::Show(int starLevelId) {
     // The newest level's first, for those that the view has room for.
     for (auto level = _shownRows.rbegin(); level != _shownRows.rend(); ++level)
         std::ranges::copy(RewardsOf(*level), std::back_inserter(rewards));
-    const bool comesBack = std::ranges::find(_walkedThrough, starLevelId) != _walkedThrough.end();
-    PlayerAttention::OpensByItself(Format("level {0}'s view{1}", row->level + 1, comesBack ? ", again" : ""));
+    PlayerAttention::OpensByItself(Format("level {0}'s view", row->level + 1));
     _view->Open(row->level, rewards, currencies, _shownRows.front().level);
     _shown = *row;
     _shownId = starLevelId;
@@ -400,7 +376,9 @@ void StarLevelUpManager::CreateView() {
     DontDestroyOnLoad(_view->gameObject);
 }
 
-void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) {
+void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) { Claim(choice, true); }
+
+void StarLevelUpManager::Claim(StarLevelUpView::Choice choice, bool showsWhatItGave) {
     using enum StarLevelUpView::Choice;
     // The amounts are those of the press, whatever has happened by the end of an ad.
     Currencies payment;
@@ -413,7 +391,7 @@ void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) {
     if (choice == DoubleForFree || choice == DoubleForJewels) payAgain();
     if (choice == DoubleForJewels)
         AnalyticsHelper::Transaction(TRANSACTION, ECurrencyItemType::Jewel, 0, 0, 0, WalletSet::AD_JEWEL_USE_VALUE);
-    Close(choice != Decline);
+    Close(choice != Decline, showsWhatItGave);
 }
 
 void StarLevelUpManager::Close(bool isDouble, bool showsWhatItGave) {
@@ -428,7 +406,6 @@ void StarLevelUpManager::Close(bool isDouble, bool showsWhatItGave) {
     };
     std::erase_if(_unclaimed, [&](const Unclaimed& money) { return isSettled(money.starLevelId); });
     std::erase_if(_gained, isSettled);
-    std::erase_if(_walkedThrough, isSettled);
     if (!rows.empty()) SettleOwed(StarLevelHelper::GetStageId(shownId), rows.back().level);
     _view->Close(isDouble);
     ReleaseCurrencies();

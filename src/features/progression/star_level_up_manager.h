@@ -44,6 +44,8 @@ private:
     // A walk through the view that shows, before the player has answered it.
     void AnswerTheWalk();
     void OnChoice(StarLevelUpView::Choice choice);
+    // `showsWhatItGave` as for `Close`.
+    void Claim(StarLevelUpView::Choice choice, bool showsWhatItGave);
     // `showsWhatItGave` sends the camera to what the levels gave.
     void Close(bool isDouble, bool showsWhatItGave = true);
 
@@ -59,8 +61,6 @@ private:
     // Levels gained whose rewards wait for a view, of whatever stage.
     std::vector<int> _gained;
     std::deque<int> _waitFocus;
-    // Views that a walk has put aside once, by the level that each shows.
-    std::vector<int> _walkedThrough;
     std::vector<Unclaimed> _unclaimed;
     // Whom each level drew as it was gained, kept for the show that follows its view.
     std::vector<std::pair<int, std::vector<int>>> _drawn;

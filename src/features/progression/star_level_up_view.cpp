@@ -120,6 +120,10 @@ void StarLevelUpView::SetCurrencyReward(std::span<const Currency> currencies) {
     for (size_t i = 0; i < currencies.size(); ++i) _currencyViews[i]->Init(currencies[i].type, currencies[i].value);
 }
 
+StarLevelUpView::Choice StarLevelUpView::ItsClaim() const {
+    return BTN_GetButton->gameObject->ActiveSelf() ? Choice::DoubleForFree : Choice::Decline;
+}
+
 void StarLevelUpView::OnButtonEvent(Choice choice) {
     if (!std::exchange(_isLockButton, true)) _onChoice(choice);
 }

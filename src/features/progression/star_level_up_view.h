@@ -46,6 +46,8 @@ public:
               int firstLevel);
     // The currencies fly to their counters.
     void Close(bool isDouble);
+    // What its claim button does: it doubles for free on the very first level, where it is the only button.
+    Choice ItsClaim() const;
 
 private:
     void SetReward(std::span<const EStarLevelRewardType> rewards);
