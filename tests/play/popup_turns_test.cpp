@@ -19,6 +19,7 @@
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_popups.h"
 #include "features/boosts/boost_state.h"
+#include "features/boosts/offline_income.h"
 #include "features/boosts/timed_buffs.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
@@ -1198,48 +1199,93 @@ TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) 
 // staff screen, which comes after it with the hire marked new. In its place, the show left the hire standing unplaced
 // in the office for minutes, with nothing to say so. It answers the step as a mat's screen does: a player who stopped
 // there between two drags, and looks a moment before he walks on, walks, and the show stands aside again with no staff
-// screen after it; it took the next drag of players who found it over the world the moment the first had ended.
+// screen after it; it took the next drag of players who found it over the world the moment the first had ended. So it
+// does with the office's hiring lead still to come, which begins on the staff screen: there the show took every key
+// and drag until it was tapped.
 TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAsideAndTheStaffScreenAfterIt) {
-    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
     constexpr int STAFF_OFFICE_BUILT = 8;
-    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithoutGuide());
-    DISManager::Stop();
-    RaiseToALevelWithADraw();
-    constexpr double TURN = PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20;
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, TURN));
-    game.RunFor(1);
-    game.Tap("StarLevelUpView/Close");
-    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-    const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
-    ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, TURN));
-    Begin(Way::Thumb);
-    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
-    End(Way::Thumb);
-    game.RunFor(1);
-    const Ref<HRUpgradeArea> office =
-        Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
-    game.StandOn(office->gameObject);
-    ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show";
-    EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen opened over it";
-    game.RunFor(2);
-    const Vec3 onTheMat = ChefAt();
-    Begin(Way::Thumb);
-    game.RunFor(1);
-    EXPECT_GT(Distance(ChefAt(), onTheMat), 0.5f) << "the show on the mat took the drag";
-    End(Way::Thumb);
-    EXPECT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood over the walk";
-    EXPECT_FALSE(game.Eventually([] { return IsPopupShown(STAFF); }, 3)) << "the staff screen came after the walk";
+    for (const bool withTheLead : {true, false}) {
+        SCOPED_TRACE(withTheLead ? "with the hiring lead to come" : "with no lead");
+        game.Kill();
+        game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+        const PreparedSave save = saves::StepsDone(STAFF_OFFICE_BUILT).WithoutGuide();
+        game.Launch(withTheLead ? save.WithTutorial(ETutorialType::Draw) : save);
+        DISManager::Stop();
+        RaiseToALevelWithADraw();
+        constexpr double TURN = PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20;
+        ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, TURN));
+        game.RunFor(1);
+        game.Tap("StarLevelUpView/Close");
+        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+        const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
+        ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, TURN));
+        Begin(Way::Thumb);
+        ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
+        End(Way::Thumb);
+        game.RunFor(1);
+        const Ref<HRUpgradeArea> office =
+            Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
+        game.StandOn(office->gameObject);
+        ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show";
+        EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen opened over it";
+        game.RunFor(2);
+        for (const Way way : {Way::Keys, Way::Thumb}) {
+            const Vec3 onTheMat = ChefAt();
+            Begin(way);
+            game.RunFor(1);
+            EXPECT_GT(Distance(ChefAt(), onTheMat), 0.5f)
+                << "the show on the mat took the " << (way == Way::Keys ? "key" : "drag");
+            End(way);
+            EXPECT_FALSE(StaffManager::IsDrawDirecting()) << "the show stood over the walk";
+            EXPECT_FALSE(game.Eventually([] { return IsPopupShown(STAFF); }, 3))
+                << "the staff screen came after the walk";
+            if (way == Way::Keys) {
+                game.StandOn(office->gameObject);
+                ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show again";
+                game.RunFor(2);
+            }
+        }
+        if (withTheLead) continue;
 
-    game.StandOn(office->gameObject);
-    ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show again";
-    game.TapAt(Thumb());
-    game.Tap(show.view->BTN_Skip);
-    ASSERT_TRUE(game.Eventually([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; }, 10));
-    game.Tap(show.resume->buttonView->BTN_Confirm);
-    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 5));
-    ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 5)) << "the staff screen did not come after it";
-    EXPECT_THAT(Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->NewStaffList(), testing::Not(testing::IsEmpty()))
-        << "the hire is not marked new";
+        game.StandOn(office->gameObject);
+        ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show again";
+        game.TapAt(Thumb());
+        game.Tap(show.view->BTN_Skip);
+        ASSERT_TRUE(game.Eventually([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; }, 10));
+        game.Tap(show.resume->buttonView->BTN_Confirm);
+        ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 5));
+        ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 5)) << "the staff screen did not come after it";
+        EXPECT_THAT(Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->NewStaffList(),
+                    testing::Not(testing::IsEmpty()))
+            << "the hire is not marked new";
+    }
+}
+
+// "Welcome back!" comes by itself as the game opens again: the first key or drag after the relaunch walks the chef,
+// and takes what it offers as "Get" does, before "Get" has even shown. It took a whole walk and then a key.
+TEST_F(ByItself, AWalkThroughTheWelcomeBackTakesItsMoneyAsGetDoes) {
+    constexpr double AN_HOUR = 3600;
+    for (const Way way : {Way::Keys, Way::Thumb}) {
+        SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
+        game.Kill();
+        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+        DISManager::Stop();
+        game.RunFor(2);
+        game.Relaunch(AN_HOUR);
+        DISManager::Stop();
+        const auto isUp = [] { return Hud().offlineRewardUI->ActiveSelf(); };
+        ASSERT_TRUE(game.Eventually(isUp, 20)) << "nothing welcomed him back";
+        game.RunFor(0.3f);
+        const int money = Game().Wallets().Money(), earned = Game().Offline().CurStageOfflineReward();
+        ASSERT_GT(earned, 0);
+        const Vec3 from = ChefAt();
+        Begin(way);
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the walk was lost under it";
+        End(way);
+        EXPECT_FALSE(isUp()) << "it stood over the walk";
+        EXPECT_GE(Game().Wallets().Money() - money, earned) << "the walk lost what it offered";
+    }
 }
 
 // The drag or key that steers through a level's draw show as its set comes up has the chef before the screen's cover

@@ -70,13 +70,15 @@ Routine HRUpgradeArea::VisitStaffScreen() {
     if (Hud().IsAnyPopupOpen() && !IsStaffScreenUp())
         co_await WaitWhile([] { return !Common::Helper::ShowEnable() || Stick().IsHeld(); });
     if (!AdmitToStaffScreen(false)) co_return;
-    // The show of a level's draw that stood aside comes first, as his own screen, and the staff screen after it; and
+    // The show of a level's draw that stood aside comes first, answering his step, and the staff screen after it; and
     // the lead of the first visit takes his hands there: walked away from, the screen left its hand over the world.
+    // That lead begins only on the staff screen, so the show before it still lets a walk on through it: taken as a
+    // press of his, it held every key and drag of a player who had stopped on the mat until he tapped it.
     const bool leads = TutorialManager::IsPlaying() || TutorialManager::IsEnableTutorial(ETutorialType::Draw);
     const bool answersTheStep = !StarLevelManager::IsADrawAside() && !leads;
     if (answersTheStep) MatStep::Answered("the staff screen");
     Hud().Screens().StaffUIOpenNoTransition(false);
-    if (!leads) StarLevelManager::AskedOnHisStep();
+    if (!TutorialManager::IsPlaying()) StarLevelManager::AskedOnHisStep();
     if (answersTheStep)
         co_await MatStep::GoesOnceSteeredThrough(IsStaffScreenUp,
                                                  {this, [] { Hud().Screens().StaffUICloseNoTransition(); }});

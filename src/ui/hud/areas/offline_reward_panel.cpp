@@ -7,6 +7,7 @@
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "ui/hud/areas/hud_motions.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/player.h"
@@ -24,6 +25,13 @@ void OfflineRewardPanel::OfflineRewardUIOpen(int reward) {
     offlineRewardImage->SetSprite(Common::Helper::GetMoneySprite(EMoneyType::Offline));
     Hud().offlineRewardUI->SetActive(true);
     Hud().Motions().WaitOpenCloseButton(offlineRewardGetButton);
+    // Nobody asked for it: it comes as the game opens or the player comes back to it, while he may already be walking
+    // on. A key or a drag through it walks him, and takes the money as "Get" does, shown flying in; it took the first
+    // walk after a relaunch, and its "Get" had not shown yet. It is the turn of what comes by itself after a launch.
+    PlayerAttention::OpensByItself("the money earned while away");
+    StopRoutine("WalkedThrough");
+    StartRoutine("WalkedThrough", PlayerAttention::AnswerAWalkThrough(
+                                      [] { return Hud().offlineRewardUI->ActiveSelf(); }, [this] { Claim(1); }));
 }
 
 void OfflineRewardPanel::GetOfflineRewardAD() {
