@@ -105,7 +105,11 @@ void PreparedSave::MarkTutorialsSeen() const {
     for (const ETutorialType type : EnumValues<ETutorialType>()) {
         // The counter's and the track's belong to the first minutes of a game, which the save's steps decide.
         if (type == ETutorialType::Counter || type == ETutorialType::BattlePath) continue;
-        if (std::ranges::find(_unseenTutorials, type) != _unseenTutorials.end()) continue;
+        // Unseen, it has never been walked away from either.
+        if (std::ranges::find(_unseenTutorials, type) != _unseenTutorials.end()) {
+            Preferences::DeleteKey(TutorialManager::WalkedAwayKey(type));
+            continue;
+        }
         if (const std::string_view key = TutorialManager::CompletionKey(type); !key.empty())
             Preferences::SetBool(key, true);
     }

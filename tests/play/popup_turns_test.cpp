@@ -806,6 +806,46 @@ TEST_P(WalkedThrough, AShortKeyWalksTheChefAndAnswersItPlainlyForGood) {
 INSTANTIATE_TEST_SUITE_P(Screens, WalkedThrough, testing::ValuesIn(WALKED_THROUGH),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The gift trail's lead, walked away from over the world, keeps its turns through a relaunch: walked away from once,
+// it comes once more, though only after the player's first walk of the new start; twice, it waits for its own screen.
+// Forgotten as the game closed, it came again seven seconds after the game opened, and at each relaunch.
+TEST_F(ByItself, ALeadWalkedAwayFromKeepsItsTurnsThroughARelaunch) {
+    using namespace PlayerAttention;
+    // Stood aside, it is still under way.
+    const auto stands = [] {
+        return TutorialManager::IsPlayingType(ETutorialType::RollingOffer) && TutorialManager::IsPlaying();
+    };
+    for (const int walks : {1, 2}) {
+        SCOPED_TRACE(Format("walked away from {0} times", walks));
+        game.Kill();
+        ASSERT_NO_FATAL_FAILURE(AwaitOverTheWorld("GiftTrailLead"));
+        for (int walk = 1; walk <= walks; ++walk) {
+            if (walk > 1)
+                ASSERT_TRUE(game.Eventually(stands, PlayBeforeTheNextByItself() + STANDING_STILL_SECONDS + 5))
+                    << "it did not come again";
+            game.RunFor(1);
+            Begin(Way::Thumb, walk % 2 == 1);
+            game.RunFor(1);
+            End(Way::Thumb);
+            ASSERT_FALSE(stands()) << "the walk did not put it aside";
+        }
+        game.Relaunch();
+        DISManager::Stop();
+        // Its button shows again once its cool-down has passed.
+        RollingOfferManager::CloseTimerReset(0);
+        Hud().RollingOffer().OpenRollingOfferButtonUI(false);
+        const double owed = PlayOwedAfterTheLaunch();
+        ASSERT_GT(owed, STANDING_STILL_SECONDS + 5);
+        EXPECT_FALSE(game.Eventually(stands, static_cast<float>(owed) - 1))
+            << "it came before the player's first walk after the relaunch";
+        if (walks == 1)
+            EXPECT_TRUE(game.Eventually(stands, STANDING_STILL_SECONDS + 5)) << "it never came once more";
+        else
+            EXPECT_FALSE(game.Eventually(stands, 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF))
+                << "it came over the world a third time";
+    }
+}
+
 // Not as the next screen after an ad that the player watched, though it came a moment after his tap, as one that
 // loads does: the ride's trial came seconds after the ad that a player had watched for a machine's style.
 TEST_F(ByItself, ComesOnlyAWhileOfPlayAfterAnAdThatThePlayerWatched) {

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "features/events/real_event/real_event_manager.h"
 #include "features/events/real_event/real_event_screens.h"
 #include "features/progression/battle_path_helper.h"
@@ -85,6 +86,21 @@ struct State : Object {
 };
 
 State& Tutorials() { return PerRun<State>(); }
+
+// How often the player has walked on under a lead over the world, kept through a relaunch: forgotten as the game
+// closed, a lead that he had walked away from twice came again seven seconds after the game opened, and again at each
+// relaunch.
+int WalkedAwayTimes(ETutorialType type) { return Preferences::GetInt(WalkedAwayKey(type)); }
+
+// A lead that came over the world and was walked away from has had its turn, and one that came again and was walked
+// away from once more has had both: after a relaunch the first comes by itself once more, though only after the
+// player's first walk, as a new start is his; the second waits for a screen of its own.
+constexpr int TURNS_OVER_THE_WORLD = 2;
+bool MayComeOverTheWorld(ETutorialType type) {
+    const int times = WalkedAwayTimes(type);
+    return times < TURNS_OVER_THE_WORLD && (times == 0 || PlayerAttention::PlayOwedAfterTheLaunch() == 0) &&
+           PlayerAttention::MayOpenByItself();
+}
 
 ITutorial* Find(ETutorialType type) {
     const auto found = Tutorials().tutorials.find(type);
@@ -232,7 +248,9 @@ bool IsWalkedAwayFrom(ETutorialType playing, ITutorial& tutorial, bool beganToSt
     }
     if (!beganToSteer || tutorial.IsAside() || IsOwnScreenUp(playing)) return false;
     state.walkedAway = playing;
-    if (!tutorial.ComesAgainByItself()) state.cameAgain.insert(playing);
+    const int times = WalkedAwayTimes(playing) + 1;
+    Preferences::SetInt(WalkedAwayKey(playing), times);
+    if (!tutorial.ComesAgainByItself() || times >= TURNS_OVER_THE_WORLD) state.cameAgain.insert(playing);
     tutorial.StandAside(true);
     PlayerAttention::GiveTheNextTurnAway();
     return true;
@@ -300,7 +318,7 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     };
     const auto mayBegin = [type, isAnAnswer] {
         return !IsAnotherScreenUp(type) && !IsAnotherPlaying(type) &&
-               (IsOwnScreenUp(type) || isAnAnswer() || PlayerAttention::MayOpenByItself());
+               (IsOwnScreenUp(type) || isAnAnswer() || MayComeOverTheWorld(type));
     };
     const auto mayGoOn = [type] { return IsOwnScreenUp(type) || PlayerAttention::HasLeftTheControls(); };
     while (!IsScreenFree() || !(IsPlayingType(type) ? mayGoOn() : mayBegin())) co_await NextFrame();
@@ -380,6 +398,8 @@ std::string_view CompletionKey(ETutorialType type) {
     const auto found = std::ranges::find(PLAIN, type, &std::pair<ETutorialType, ITutorial::Spec>::first);
     return found == PLAIN.end() ? std::string_view{} : found->second.key;
 }
+
+std::string WalkedAwayKey(ETutorialType type) { return Format("tutorial_walked_away_{0}", EnumName(type)); }
 
 bool IsEnableTutorial(ETutorialType type) { return Find(type) && Find(type)->IsEnableTutorial(); }
 

@@ -20,6 +20,8 @@ inline constexpr int SORTING_ORDER = 55;
 // The preference that records it as complete, known before the game runs, so that a save can be made with it seen.
 // Empty for Total.
 std::string_view CompletionKey(ETutorialType type);
+// The preference that counts how often the player has walked on under its lead over the world.
+std::string WalkedAwayKey(ETutorialType type);
 
 bool IsEnableTutorial(ETutorialType type);
 bool IsCompleteTutorial(ETutorialType type);
