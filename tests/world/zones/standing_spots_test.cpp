@@ -2001,6 +2001,47 @@ TEST_P(ScreenMats, EachTakesTheChefWhereverItIsDrawn) {
     }
 }
 
+// Wherever the chef can stand on a room's carpet, its mat takes him: told to stand in the office, a player stood on the
+// pale carpet beside the mat, in front of the desk, and nothing opened. The carpet lies under the furniture, and what
+// of it the feet can reach is the mat's.
+TEST_P(ScreenMats, NoFloorOfARoomsCarpetLiesBeyondItsMat) {
+    constexpr float STEP = 0.1f;
+    LaunchAllBuiltOn(GetParam());
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    ASSERT_GE(mats.size(), 2u);
+    for (const Ref<Collider>& mat : mats) {
+        // The carpet's slabs, in the room's own space, without the mat's discs over them.
+        const Ref<Transform> room = mat->transform;
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const auto& carpet : mat->GetComponentsInChildren<MeshRenderer>())
+            if (carpet->Name() == "Carpet" && carpet->mesh)
+                for (const MeshVertex& vertex : carpet->mesh->Vertices())
+                    if (vertex.position.y < 0.018f) {
+                        const Vec3 local =
+                            room->InverseTransformPoint(carpet->transform->TransformPoint(vertex.position));
+                        low = glm::min(low, Vec2(local.x, local.z));
+                        high = glm::max(high, Vec2(local.x, local.z));
+                    }
+        ASSERT_LT(low.x, high.x) << mat->gameObject->Path() << " lies on no carpet";
+        int off = 0;
+        std::optional<Vec3> first;
+        for (float x = low.x + STEP / 2; x < high.x; x += STEP)
+            for (float z = low.y + STEP / 2; z < high.y; z += STEP) {
+                const Vec3 feet = WithY(room->TransformPoint({x, 0, z}), 0);
+                const std::optional<Vec3> floor = NavMesh::SamplePosition(feet, 0.01f);
+                if (!floor || Distance(WithY(*floor, 0), feet) > 0.01f || mat->Touches(PlayerAt(feet))) continue;
+                ++off;
+                if (!first) first = feet;
+            }
+        EXPECT_EQ(off, 0) << "stage " << GetParam() << ": the mat of " << mat->gameObject->Path()
+                          << " does not take a chef who stands on its carpet at " << Text(first.value_or(Vec3(0)))
+                          << " among others";
+    }
+}
+
 // A chef who comes up to the player's office and stops with the ring at his feet over its mat's rim, from a side that
 // faces away from the camera, has its panel before him at once: it took him only a step further in.
 TEST_P(ScreenMats, ThePanelOpensAsTheRingMeetsTheMatsRim) {

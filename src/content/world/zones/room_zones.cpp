@@ -37,10 +37,16 @@ constexpr float MAT_RADIUS = 0.92f, MAT_INNER_RADIUS = 0.82f;
 // Where the soft edge of the ring at the feet seems to meet the rim.
 constexpr float SOFT_EDGE = 0.025f;
 
+// The carpet lies under the furniture and ends at the back of the mat, where the chef's feet cannot reach it: told to
+// stand in the office, players stood on its pale floor beside the mat and in front of the desk, where nothing opened.
+constexpr float CARPET_BACK = -3.1f, CARPET_FRONT = -0.95f, CARPET_WIDTH = 3.8f, CARPET_BORDER = 0.125f;
+
 Model CarpetModel(Color color) {
-    return {Slab({3.8f, 0.012f, 4.2f}, Lighter(color, 0.35f), 0.35f).At(0, 0, -1),
-            Slab({3.55f, 0.016f, 3.95f}, Lighter(color, 0.62f), 0.28f).At(0, 0, -1), Disc(MAT_RADIUS, WHITE).Up(0.02f),
-            Disc(MAT_INNER_RADIUS, color).Up(0.026f)};
+    constexpr float DEPTH = CARPET_FRONT - CARPET_BACK, MIDDLE = (CARPET_FRONT + CARPET_BACK) / 2;
+    return {Slab({CARPET_WIDTH, 0.012f, DEPTH}, Lighter(color, 0.35f), 0.35f).At(0, 0, MIDDLE),
+            Slab({CARPET_WIDTH - 2 * CARPET_BORDER, 0.016f, DEPTH - 2 * CARPET_BORDER}, Lighter(color, 0.62f), 0.28f)
+                .At(0, 0, MIDDLE),
+            Disc(MAT_RADIUS, WHITE).Up(0.02f), Disc(MAT_INNER_RADIUS, color).Up(0.026f)};
 }
 
 Model NoticeBoardModel(Style style) {
