@@ -29,6 +29,7 @@
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/rewarded_ad.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_panel.h"
@@ -323,6 +324,30 @@ TEST_F(PanelPlay, ADragThatStartsOnAGreyedButtonOfThePlayersPanelWalksTheChefAwa
     EXPECT_TRUE(Hud().IsUpgradePanelOpen());
 
     DragAwayFrom(from);
+}
+
+// The office's panel lies where the right thumb rests, and its second price, an ad's "Free" or, while they last, the
+// jewels that stand in for it, lies under that thumb: a drag that starts there, after the player has touched the panel,
+// walks the chef off the office and neither starts an ad nor takes a jewel.
+TEST_F(PanelPlay, ADragThatStartsOnThePlayersPanelsAdOrJewelPriceWalksAndTakesNothing) {
+    for (const int jewels : {0, 50}) {
+        SCOPED_TRACE(jewels ? "jewels for the ad" : "an ad");
+        game.Kill();
+        Begin(saves::AllBuilt().WithMoney(WEALTH).WithJewels(jewels));
+        game.StandOn(game.Find<PlayerUpgradeArea>());
+        game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 5);
+        game.RunFor(0.5f);
+        game.TapAt(OnScreen(game.FindByPath("PlayerUpgrades/Window/Band")).Center());
+        ASSERT_TRUE(Hud().IsUpgradePanelOpen());
+        const Ref<CurrencyButtonView> price = Slot(PlayerPriceUpUpgrade)->adButton;
+        ASSERT_TRUE(game.CanTap(price));
+        ASSERT_EQ(price->CurrencyType(), jewels ? ECurrencyType::Jewel : ECurrencyType::AD);
+        const int level = Game().Levels().playerPriceUpLevel, held = Wallets().Jewel();
+        DragAwayFrom(OnScreen(price->gameObject).Center());
+        EXPECT_EQ(Game().Levels().playerPriceUpLevel, level);
+        EXPECT_EQ(Wallets().Jewel(), held);
+        EXPECT_FALSE(RewardedAd::IsRunning()) << "the drag started an ad";
+    }
 }
 
 // A press buys only as a tap on the button: a finger that lands on a price that the player can pay and moves on is a

@@ -36,6 +36,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/rewarded_ad.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -422,19 +423,22 @@ TEST_F(Upgrades, ADragAboveAGradesChoiceWalksAwayFromItAndTheNextGradesPadPays) 
 
 // A grade's choice comes about a second after the chef stops on its pad, as the last coin lands, when a player who has
 // paid may be looking elsewhere: a drag that he then begins where his thumb rests, over the sheet's buttons, walks the
-// chef on and answers the choice as its close button does. It took the drag, and the chef stood. Once he has touched
-// the sheet, its buttons are his again.
-TEST_F(Upgrades, ADragBegunOnAGradesChoiceBeforeItIsTouchedWalksOn) {
+// chef on and answers the choice as its close button does. It took the drag, and the chef stood. The sheet lies where
+// the thumb rests, so a drag begun on its paid choices' buttons, an ad's and the jewels', walks him on just so once he
+// has touched the sheet, and neither starts the ad nor takes a jewel: only a tap is the buttons'.
+TEST_F(Upgrades, ADragBegunOnAGradesChoiceWalksOnAndTakesNothing) {
     const struct {
         const char* name;
         const char* landsOn;
         bool isTouchedFirst;
     } drags[] = {{"on the free type's button", "Type0/Choose", false},
                  {"on a type's card", "Type1/Preview/Card", false},
-                 {"after a tap on a card", "Type0/Choose", true}};
+                 {"after a tap on a card", "Type0/Choose", true},
+                 {"on the ad's button after a tap on a card", "Type1/Choose", true},
+                 {"on the jewels' button after a tap on a card", "Type2/Choose", true}};
     for (const auto& drag : drags) {
         SCOPED_TRACE(drag.name);
-        Launch(TABLE_UPGRADE);
+        Launch(TABLE_UPGRADE, PLENTY, 7);
         AwaitCalm();
         const Ref<UpgradePad> pad = PadOnOffer(TABLE);
         ASSERT_TRUE(pad);
@@ -444,20 +448,17 @@ TEST_F(Upgrades, ADragBegunOnAGradesChoiceBeforeItIsTouchedWalksOn) {
         game.RunFor(1);
         if (drag.isTouchedFirst) game.Tap("Type2/Preview/Card");
         const Vec3 from = CurPlayer().transform->Position();
+        const int jewels = Game().Wallets().UsableJewel();
         const Vec2 thumb = RectOf(*game.FindByPath(drag.landsOn))->ScreenCenter();
         game.FingerDown(thumb);
         for (int step = 1; step <= 8; ++step) game.FingerMove(thumb + Vec2(-10.f * step, 0));
         game.RunFor(1.5f);
+        EXPECT_FALSE(RewardedAd::IsRunning()) << "the drag started an ad";
         game.FingerUp();
-        const float walked = Distance(CurPlayer().transform->Position(), from);
-        if (drag.isTouchedFirst) {
-            EXPECT_LT(walked, 0.5f) << "the drag went through a choice that the player had touched";
-            EXPECT_TRUE(Popup().IsOpen());
-        } else {
-            EXPECT_GT(walked, 1) << "the choice took the drag";
-            EXPECT_FALSE(Popup().IsOpen());
-            EXPECT_EQ(pad->CurType(), 0);
-        }
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 1) << "the choice took the drag";
+        EXPECT_FALSE(Popup().IsOpen());
+        EXPECT_EQ(pad->CurType(), 0);
+        EXPECT_EQ(Game().Wallets().UsableJewel(), jewels);
         game.Quit();
     }
 }

@@ -55,13 +55,16 @@ UpgradeObjectView::Slot AddSlot(Parent row, const Ref<UpgradeObjectView>& view, 
 
 }  // namespace
 
-// A sheet at the foot of the screen, with no dim, so that the facility can be seen trying each type on.
+// A sheet at the foot of the screen, with no dim, so that the facility can be seen trying each type on. It lies where a
+// thumb rests: only its cards and buttons take touches, and a drag begun on them, or on the rest of it, steers the chef
+// as one beside it does. A drag begun on a paid choice's button chose nothing, and walked nothing either.
 void AddUpgradePopup(const HudLayers& hud) {
     const auto host = Make<UpgradeObjectView>(hud.panels, "UpgradeObjectView").Stretch();
     const Ref<UpgradeObjectView> view = hud.manager->upgradeObjectView = host;
 
     const Popup popup = PopupFrame(host, "UpgradePopup", "", PURPLE, {.width = 696});
     popup.dim.Hidden();
+    if (const Ref<Graphic> face = popup.window->GetComponent<Graphic>()) face->raycastTarget = false;
     popup.window.Pin(Align::Bottom, 0, HudLayers::BANNER_HEIGHT);
     popup.body.Pad({12, 20, 12, 34});
     popup.title.Stretch({180, 8, 180, 18});
