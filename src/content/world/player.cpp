@@ -70,25 +70,20 @@ Ref<GameObject> AddMaxSign(const Ref<Transform>& parent) {
     return sign;
 }
 
-SkinData Outfit(const PersonLook& look, MeshPtr hat) {
-    return {.clothMesh = OutfitMesh(look), .hatMesh = std::move(hat)};
-}
+SkinData Outfit(const PersonLook& look) { return {.clothMesh = OutfitMesh(look), .hatMesh = HatMesh(look)}; }
 
 void AddSkinManager(const Ref<Transform>& root) {
     const Ref<GameObject> object = GameObject::Create("SkinManager", root);
     const Ref<SkinManager> skins = object->AddComponent<SkinManager>();
     skins->skinStats = object->AddComponent<SkinStats>();
     for (int index = 0; index < wardrobe::PLAYER_SKINS; ++index) {
-        const PersonLook look = wardrobe::PlayerSkin(index);
-        skins->skinData.push_back(Outfit(look, ChefsHatMesh(look)));
+        skins->skinData.push_back(Outfit(wardrobe::PlayerSkin(index)));
         skins->spriteSkinThumbs.push_back(NamedSprite(Format("Skin/{0}", index + 1)));
     }
     for (const Theme& theme : Themes()) {
         WorkerSkinData uniforms;
-        for (int level = 0; level < wardrobe::WORKER_LEVELS; ++level) {
-            const PersonLook look = wardrobe::Worker(theme, level);
-            uniforms.skinData.push_back(Outfit(look, HatMesh(look)));
-        }
+        for (int level = 0; level < wardrobe::WORKER_LEVELS; ++level)
+            uniforms.skinData.push_back(Outfit(wardrobe::Worker(theme, level)));
         (theme.stageId == EVENT_THEME_STAGE_ID ? skins->eventWorkerSkinData : skins->workerSkinData)
             .push_back(uniforms);
     }

@@ -37,11 +37,9 @@ Ref<MeshRenderer> AddLimb(const Ref<Transform>& body, std::string name, Vec3 joi
 MeshPtr OutfitMesh(const PersonLook& look) { return Jointed(look, MeshOf(HeadModel, look)); }
 MeshPtr OutfitWithHatMesh(const PersonLook& look) { return Jointed(look, MeshOf(HeadWithHatModel, look)); }
 
-MeshPtr HatMesh(const PersonLook& look, float brimReach) {
-    return look.hat == Hat::None ? nullptr : MeshOf(HatModel, look.hat, look.hatColor, look.accent, brimReach);
+MeshPtr HatMesh(const PersonLook& look) {
+    return look.hat == Hat::None ? nullptr : MeshOf(HatModel, look.hat, look.hatColor, look.accent, look.brimReach);
 }
-
-MeshPtr ChefsHatMesh(const PersonLook& look) { return HatMesh(look, CHEFS_BRIM); }
 
 PersonParts AddPerson(const Ref<Transform>& parent, const PersonLook& look, std::string name) {
     PersonParts person{.root = AddAnchor(parent, std::move(name))};

@@ -30,10 +30,6 @@ PersonParts AddPerson(const Ref<Transform>& parent, const PersonLook& look, std:
 
 // For changing clothes: an outfit and its hat, which is null for none.
 MeshPtr OutfitMesh(const PersonLook& look);
-MeshPtr HatMesh(const PersonLook& look, float brimReach = ANY_BRIM);
-// The chef's own, whose brim stands out no further than CHEFS_BRIM: the camera looks down on him, and from behind a
-// wider one hid his head and shoulders, so that at the till only a hat showed over his legs.
-inline constexpr float CHEFS_BRIM = 0.38f;
-MeshPtr ChefsHatMesh(const PersonLook& look);
+MeshPtr HatMesh(const PersonLook& look);
 // Both in one, for those who change only their outfit. Build such a person from a look without a hat.
 MeshPtr OutfitWithHatMesh(const PersonLook& look);

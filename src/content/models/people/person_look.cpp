@@ -230,7 +230,7 @@ Model HatModel(Hat hat, Color color, Color band, float brimReach) {
 }
 
 Model HeadWithHatModel(const PersonLook& look) {
-    return {HeadModel(look), HatModel(look.hat, look.hatColor, look.accent)};
+    return {HeadModel(look), HatModel(look.hat, look.hatColor, look.accent, look.brimReach)};
 }
 
 Model ArmModel(const PersonLook& look) {

@@ -37,6 +37,12 @@ inline constexpr Color HAIR_COLORS[] = {
     COCOA, INK, Color::Hex(0xF7CB5C), Color::Hex(0xD9662F), Color::Hex(0x5A3530), Color::Hex(0xE3E0EE)};
 }  // namespace palette
 
+// Further than any brim stands out from the middle of the head.
+inline constexpr float ANY_BRIM = 1;
+// The chef's: the camera looks down on him, and from behind a wider brim hid his head and shoulders, so that at a till
+// only a hat showed over his legs.
+inline constexpr float CHEFS_BRIM = 0.38f;
+
 // Everything that tells one person from another.
 struct PersonLook {
     Clothes clothes = Clothes::Tee;
@@ -49,6 +55,8 @@ struct PersonLook {
     Color hairColor = palette::HAIR_COLORS[0];
     Color skin = palette::SKIN_TONES[0];
     Face face = Face::Plain;
+    // How far its hat's brim may stand out from the middle of the head.
+    float brimReach = ANY_BRIM;
 };
 
 // Joints. The hips are measured from the ground and the others from the hips; those of the limbs are the right ones.
@@ -63,8 +71,6 @@ inline constexpr float ARM_SPREAD = 16;
 // The parts of a person, each with its joint at the origin.
 Model TorsoModel(const PersonLook& look);
 Model HeadModel(const PersonLook& look);
-// Further than any brim stands out from the middle of the head.
-inline constexpr float ANY_BRIM = 1;
 Model HatModel(Hat hat, Color color, Color band, float brimReach = ANY_BRIM);
 Model HeadWithHatModel(const PersonLook& look);
 Model ArmModel(const PersonLook& look);

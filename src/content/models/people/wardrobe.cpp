@@ -128,7 +128,11 @@ PersonLook Courier() { return {C::Tunic, TEAL, WHITE, CHARCOAL, Hat::Helmet, TEA
 PersonLook Streamer() { return {C::Tee, PURPLE, YELLOW, CHARCOAL, Hat::Headphones, SKY, Hair::Bob, PINK}; }
 PersonLook EstateAgent() { return {C::Suit, BLUE, YELLOW, NAVY, Hat::None, INK, Hair::Bun, BROWN, TAN, Face::Glasses}; }
 
-PersonLook PlayerSkin(int index) { return Pick(SKINS, index); }
+PersonLook PlayerSkin(int index) {
+    PersonLook look = Pick(SKINS, index);
+    look.brimReach = CHEFS_BRIM;
+    return look;
+}
 
 PersonLook Worker(const Theme& theme, int level, int person) {
     PersonLook look = Somebody(person + 1);
