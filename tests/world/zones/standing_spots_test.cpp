@@ -1487,6 +1487,15 @@ bool InTheLine(Vec3 from, Vec3 to, const Collider& pad) {
            HidesFromTheCamera(from, to, pad.WorldBounds());
 }
 
+// The triggers of the mats of every office and fitting room on the stage.
+std::vector<Ref<Collider>> MatsOn(GameDriver& game) {
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    return mats;
+}
+
 // A chef who works walks the same few ways over and over, by the shortest way round the furniture, as the bot walks
 // them and a player who knows the restaurant does: with the trays from a table to the nearest bin of its zone, from the
 // bin to a machine for more food, and from the till to a table to clear it. No pad that is on sale meanwhile may take
@@ -1734,10 +1743,7 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
     const std::vector<Ref<PayArea>> allPads = FindObjectsOfType<PayArea>(true);
     // The mats of the offices and of the fitting room, and the floor within the chef's body of them, where no pad is
     // looked for either: one there takes the chef who comes to the mat.
-    std::vector<Ref<Collider>> mats;
-    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    const std::vector<Ref<Collider>> mats = MatsOn(game);
     std::vector<Solid> byTheMats;
     for (const Ref<Collider>& mat : mats) {
         Solid near = ShapeOf(*mat);
@@ -1924,13 +1930,7 @@ float DrawnRim(const Collider& mat) {
 TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
     constexpr int AROUND = 24;
     LaunchAllBuiltOn(GetParam());
-    std::vector<Ref<Collider>> mats;
-    const auto add = [&](const auto& rooms) {
-        for (const auto& room : rooms) mats.push_back(room->template GetComponent<Collider>());
-    };
-    add(game.FindAll<HRUpgradeArea>());
-    add(game.FindAll<PlayerUpgradeArea>());
-    add(game.FindAll<SkinRoom>());
+    const std::vector<Ref<Collider>> mats = MatsOn(game);
     ASSERT_GE(mats.size(), 2u);
     for (size_t i = 0; i < mats.size(); ++i) {
         const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mats[i]->gameObject->Path());
@@ -1969,10 +1969,7 @@ TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
 TEST_P(ScreenMats, EachTakesTheChefWhereverItIsDrawn) {
     LaunchAllBuiltOn(GetParam());
     const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(Game().StageId()), 0));
-    std::vector<Ref<Collider>> mats;
-    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    const std::vector<Ref<Collider>> mats = MatsOn(game);
     ASSERT_GE(mats.size(), 2u);
     for (const Ref<Collider>& mat : mats) {
         const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mat->gameObject->Path());
@@ -2007,10 +2004,7 @@ TEST_P(ScreenMats, EachTakesTheChefWhereverItIsDrawn) {
 TEST_P(ScreenMats, NoFloorOfARoomsCarpetLiesBeyondItsMat) {
     constexpr float STEP = 0.1f;
     LaunchAllBuiltOn(GetParam());
-    std::vector<Ref<Collider>> mats;
-    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    const std::vector<Ref<Collider>> mats = MatsOn(game);
     ASSERT_GE(mats.size(), 2u);
     for (const Ref<Collider>& mat : mats) {
         // The carpet's slabs, in the room's own space, without the mat's discs over them.
@@ -2499,10 +2493,7 @@ TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
         };
         return Normalized(Euler(0, GameCamera().GetRotation().y, 0) * (stickOf(pair.first) + stickOf(pair.second)));
     };
-    std::vector<Ref<Collider>> mats;
-    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    const std::vector<Ref<Collider>> mats = MatsOn(game);
     int passed = 0;
     for (const Ref<Collider>& mat : mats) {
         const Vec3 middle = WithY(mat->transform->Position(), 0);
@@ -2563,10 +2554,7 @@ TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
 TEST_P(ScreenMats, AChefWhoWalksFromOneMatOntoTheNextOpensItOnlyOnceHeStops) {
     constexpr float THUMB_REACH = 0.2f, AT_ITS_MIDDLE = 0.2f;
     LaunchAllBuiltOn(GetParam());
-    std::vector<Ref<Collider>> mats;
-    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    const std::vector<Ref<Collider>> mats = MatsOn(game);
     // The nearest two whose middles the chef can walk straight between.
     std::optional<std::pair<Ref<Collider>, Ref<Collider>>> pair;
     float nearest = std::numeric_limits<float>::max();
