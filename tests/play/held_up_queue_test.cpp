@@ -55,7 +55,25 @@ void EmptyHands() {
     }
 }
 
-class HeldUpQueue : public Play {};
+class HeldUpQueue : public Play {
+protected:
+    static constexpr double WAITED_LONG = 60, LATEST = WAITED_LONG + 1;
+
+    // On Copper Kettle with money for every pad, once the front guest waits at a counter that lacks his food and the
+    // guide leads to a pad: when he began to wait.
+    double AwaitAGuestAtAnEmptyCounterWithAPadLedTo() {
+        game.Launch(saves::StepsDone(5).OnStage(6).WithMoney(100'000));
+        game.RunFor(3);
+        EXPECT_FALSE(Guides().IsOnFirstSteps());
+        const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+        game.RunUntil([&] { return counter->IsGuestReady(); }, 2 * MINUTE);
+        EXPECT_FALSE(counter->CanServe());
+        const double since = Time::Now();
+        game.RunFor(1);
+        EXPECT_EQ(Guides().ShownGuide(), &Game().curStage->stageGuide->padToBuy);
+        return since;
+    }
+};
 
 // A player who clears a table only when he is asked to is led to the nearest dirty one and then to the bin, and the
 // hint goes once a guest has sat down. While his hands are full of food it says to put it down first.
@@ -230,18 +248,11 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
 // counter without food while the guide led from pad to pad; told only to pick up the food, players at rest with 727
 // and the 440 pad in view were never told that they could buy it.
 TEST_F(HeldUpQueue, AGuestWhoHasWaitedLongForFoodComesAheadOfAPadOnceOneInSightIsBought) {
-    constexpr double WAITED_LONG = 60, LATEST = WAITED_LONG + 1;
-    game.Launch(saves::StepsDone(5).OnStage(6).WithMoney(100'000));
-    game.RunFor(3);
-    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    const double since = AwaitAGuestAtAnEmptyCounterWithAPadLedTo();
+    ASSERT_FALSE(HasFailure());
     const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
     const StageGuide& records = *Game().curStage->stageGuide;
     const std::string pickUp = Statics::ExtensionMethod::Locale("PickUp_Coffee");
-    game.RunUntil([&] { return counter->IsGuestReady(); }, 2 * MINUTE);
-    ASSERT_FALSE(counter->CanServe());
-    const double since = Time::Now();
-    game.RunFor(1);
-    ASSERT_EQ(Guides().ShownGuide(), &records.padToBuy);
     const Ref<PayArea> pad = Guides().PadToBuy();
     // A few steps short of it, where it shows.
     const Vec3 tile = ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1), feet = CurPlayer().transform->Position();
@@ -260,6 +271,21 @@ TEST_F(HeldUpQueue, AGuestWhoHasWaitedLongForFoodComesAheadOfAPadOnceOneInSightI
     ASSERT_FALSE(counter->CanServe());
     ASSERT_GE(Game().Wallets().SpendableMoney(), 10'000);
     EXPECT_EQ(Hint(), pickUp) << "no pad after the one bought";
+}
+
+// Where no pad that the wallet pays shows on the screen, the food comes ahead of the pads once the front guest has
+// waited a minute for it, and not before: only a pad in sight goes first after that minute.
+TEST_F(HeldUpQueue, AGuestWhoHasWaitedLongForFoodComesAheadOfAPadOutOfSight) {
+    const double since = AwaitAGuestAtAnEmptyCounterWithAPadLedTo();
+    ASSERT_FALSE(HasFailure());
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const std::string pickUp = Statics::ExtensionMethod::Locale("PickUp_Coffee");
+    // Led to the cheapest pad on sale, since none that the wallet pays shows.
+    ASSERT_FALSE(GuideArrow::IsInSight(ShapeOf(*Guides().PadToBuy()->createCollider).center * Vec3(1, 0, 1)));
+    game.RunUntil([&] { return Hint() == pickUp || Time::Now() - since > LATEST; }, 2 * MINUTE);
+    EXPECT_EQ(Hint(), pickUp) << "after " << Time::Now() - since << " s";
+    EXPECT_GE(Time::Now() - since, WAITED_LONG - 1) << "the pad first";
+    EXPECT_FALSE(counter->CanServe());
 }
 
 // A car that waits at the drive-through's window for boxes that nobody brings: once it has waited a while, ahead of any
