@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
+#include "framework/gameplay/helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_progress.h"
 #include "game/flow/flow_reconciler.h"
@@ -1118,6 +1119,37 @@ TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
     ASSERT_LT(piles[0]->Worth() + held, price);
     game.RunFor(1.5f);
     EXPECT_EQ(Hud().guideText->StepId(), "PickUp_Money") << held << " held, " << lying << " lying, " << price;
+}
+
+// Short of money and told to stand at the till to sell, he is not sent back to the machine as he reaches the till while
+// the sale he was sent for still comes: as the counter's last burger flew into the guest's hands, the hint said to pick
+// up food to sell.
+TEST_F(FirstStage, AtTheTillTheGuideWaitsForTheSaleThatIsComing) {
+    ASSERT_NO_FATAL_FAILURE(OpenBothOfficesWithNoPiles());
+    Game().Wallets().SetMoney(1);
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    game.RunUntil([&] { return counter->IsGuestReady(); }, 120);
+    ASSERT_TRUE(counter->IsGuestReady());
+    const Ref<Customer> guest = counter->customerList.front();
+    const ItemType food = Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType;
+    // Just what he ordered lies on the counter.
+    counter->SetItemCount(Helper::GetEFoodType(food), guest->GetFoodOrderCount(food));
+    ASSERT_TRUE(counter->CanServe());
+    game.RunFor(1.5f);
+    ASSERT_EQ(Hud().guideText->StepId(), "Earn_Sell_Coffee");
+
+    std::string sentAway;
+    game.afterFrame = [&] {
+        const bool waits = !counter->customerList.empty() && counter->customerList.front() == guest;
+        if (waits && sentAway.empty() && Hud().guideText->StepId() != "Earn_Sell_Coffee")
+            sentAway = Format("{0} with {1} left on the counter", Hud().guideText->StepId(),
+                              counter->HasAnyFood() ? "food" : "nothing");
+    };
+    game.WalkTo(Game().curStage->stageGuide->tillToEarn.transform->Position());
+    game.RunUntil([&] { return counter->customerList.empty() || counter->customerList.front() != guest; }, 20);
+    game.afterFrame = {};
+    ASSERT_TRUE(counter->customerList.empty() || counter->customerList.front() != guest) << "no sale came";
+    EXPECT_EQ(sentAway, "") << "before the guest at the till had his food";
 }
 
 // Short of every pad on sale, with a level that a built office sells within the wallet's reach, the guide leads to that

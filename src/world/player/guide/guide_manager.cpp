@@ -97,6 +97,13 @@ bool HoldsTheFirstMachinesFood(const Player& player) {
     return std::ranges::all_of(player.getItems, [&](const Ref<Item>& item) { return item && item->itemType == food; });
 }
 
+// The first zone's first counter while it stands; empty before it is built.
+Ref<Counter> StandingFirstCounter() {
+    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
+    return counter && counter->gameObject->ActiveInHierarchy() ? counter : Ref<Counter>();
+}
+
 bool HasTheFirstCounterFood() {
     const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
     return !counters.empty() && counters.front() && counters.front()->HasAnyFood();
@@ -342,9 +349,8 @@ bool GuideManager::AsksToClearATable() const {
 }
 
 bool GuideManager::CounterTakesTheCarriedFood() {
-    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
-    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
-    return counter && counter->gameObject->ActiveInHierarchy() && counter->HasRoomForCarried();
+    const Ref<Counter> counter = StandingFirstCounter();
+    return counter && counter->HasRoomForCarried();
 }
 
 // A later stage's record keeps its guide index at 0 until the first sale there, and a stage whose first flow is
@@ -590,16 +596,19 @@ GuideManager::QueueHint GuideManager::NextIdleHint() {
 
 GuideManager::QueueHint GuideManager::NextEarnHint() {
     const StageGuide& records = *Game().curStage->stageGuide;
-    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
-    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
-    if (!counter || !counter->gameObject->ActiveInHierarchy()) return QueueHint::None;
+    const Ref<Counter> counter = StandingFirstCounter();
+    if (!counter) return QueueHint::None;
     const bool holdsFood = std::ranges::any_of(
         CurPlayer().getItems, [](const Ref<Item>& item) { return item && item->itemType != ItemType::EmptyCup; });
     if (holdsFood && records.counterToEarn.transform) return QueueHint::EarnAtCounter;
-    if (counter->HasAnyFood() && counter->IsGuestReady() && !counter->IsSoldAtByAnother() &&
-        records.tillToEarn.transform)
-        return QueueHint::EarnAtTill;
+    if (IsASaleWaitingAtTheTill()) return QueueHint::EarnAtTill;
     return records.machineToEarn.transform ? QueueHint::EarnAtMachine : QueueHint::None;
+}
+
+bool GuideManager::IsASaleWaitingAtTheTill() {
+    const Ref<Counter> counter = StandingFirstCounter();
+    return counter && counter->HasAnyFood() && counter->IsGuestReady() && !counter->IsSoldAtByAnother() &&
+           Game().curStage->stageGuide->tillToEarn.transform;
 }
 
 bool GuideManager::PlaceThePadToBuy() {
@@ -664,9 +673,8 @@ bool GuideManager::IsThePadInSightFirst() {
 }
 
 bool GuideManager::IsFirstCounterOutOfFood() {
-    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
-    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
-    return counter && counter->gameObject->ActiveInHierarchy() && counter->IsGuestReady() && !counter->CanServe();
+    const Ref<Counter> counter = StandingFirstCounter();
+    return counter && counter->IsGuestReady() && !counter->CanServe();
 }
 
 GuideManager::QueueHint GuideManager::NextFoodHint() {
@@ -906,6 +914,8 @@ bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
     const std::vector<Ref<PackageTable>>& tables = Game().Objects().zonePackageTables[0];
     const Ref<PackageTable> packing = tables.empty() ? Ref<PackageTable>() : tables.front();
     const bool hasPacking = packing && packing->gameObject->ActiveInHierarchy();
+    const int cheapest = CheapestPadOnSale().second;
+    const bool isShort = !(cheapest > 0 && money >= cheapest);
     switch (hint) {
         case QueueHint::Pad:
             return led.pad && IsOnSale(*led.pad) && led.pad->RemainingMoneyCost() > 0 &&
@@ -913,10 +923,7 @@ bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
         // Nor once the wallet pays what the money was for, as with a tip picked up in passing: as the money hint's
         // last look found, which another pile may have stood for. Weighed anew between two looks, the hint went to
         // that pile for a moment before it went.
-        case QueueHint::Money: {
-            const int pad = CheapestPadOnSale().second;
-            return IsLying(led.pile) && _pileToPickUp && !(pad > 0 && money >= pad);
-        }
+        case QueueHint::Money: return IsLying(led.pile) && _pileToPickUp && isShort;
         case QueueHint::Table: {
             const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon.at(led.tableZone);
             const Ref<Table>& table = led.table;
@@ -933,9 +940,8 @@ bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
             if (!machine || !machine->gameObject->ActiveInHierarchy()) return false;
             const ItemType food = machine->ingredientType;
             if (hasPacking && std::ranges::find(packing->itemTypes, food) != packing->itemTypes.end()) return true;
-            const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
-            const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
-            if (!counter || !counter->gameObject->ActiveInHierarchy() || !counter->IsGuestReady()) return false;
+            const Ref<Counter> counter = StandingFirstCounter();
+            if (!counter || !counter->IsGuestReady()) return false;
             const Ref<Customer> guest = Sale::OrderingCustomer(counter->customerList);
             return guest && guest->GetFoodOrderCount(food) > 0;
         }
@@ -945,6 +951,20 @@ bool GuideManager::CanStillBeDone(QueueHint hint, const LedTo& led) const {
         case QueueHint::FillThePackingTable:
         case QueueHint::FoodToBin: return holdsFood;
         case QueueHint::Bin: return holdsTrash;
+        // Nor once the wallet pays a pad on sale, which comes first: kept at the till, the hint would go on saying
+        // that money was short.
+        case QueueHint::EarnAtCounter: return isShort && holdsFood && CounterTakesTheCarriedFood();
+        case QueueHint::EarnAtMachine: return isShort && isEmptyHanded;
+        // The sale still comes: the counter holds food for the guest at the till, or he sells there and all that the
+        // guest ordered is on its way into his hands. The counter's last burger was in the air as he reached the till,
+        // and the hint sent him back to the machine for food.
+        case QueueHint::EarnAtTill: {
+            const Ref<Counter> counter = StandingFirstCounter();
+            if (!isShort || !counter || counter->IsSoldAtByAnother() || counter->customerList.empty()) return false;
+            const Ref<Customer>& front = counter->customerList.front();
+            return front && !front->IsTableCustomer() &&
+                   (counter->CanServe() || (counter->isPlayerSellEnter && !front->HasAnyFoodOrder()));
+        }
         case QueueHint::PickUpBoxes: return isEmptyHanded && hasPacking && !packing->storageItems.empty();
         // Done once a box is packed: the boxes come next. The way there is done at its spot.
         case QueueHint::Pack:

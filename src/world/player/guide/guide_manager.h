@@ -138,6 +138,8 @@ private:
     // counter holds food for a guest who waits there and nobody else sells there, else the first machine. None where
     // the stage lacks them.
     static QueueHint NextEarnHint();
+    // The counter holds food for the guest who waits at its till, and nobody else sells there.
+    static bool IsASaleWaitingAtTheTill();
     // While the front guest at the first counter has waited a moment for food that the counter has run out of: a
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
     // money hint.
