@@ -4,7 +4,9 @@
 #include <map>
 
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -66,6 +68,31 @@ bool Meet(const Rect& a, const Rect& b) {
     if (a.width <= 0 || b.width <= 0) return false;
     const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
     return high.x - low.x > OVERLAP && high.y - low.y > OVERLAP;
+}
+
+// How many pixels of the chef's count change the screen, a channel by more than a reader tells apart: those that
+// differ with it from the screen without it just before and just after, where those two are alike, for the world
+// goes on moving under it.
+int CountSeen(GameDriver& game) {
+    constexpr int TOLD_APART = 12;
+    const Ref<TextLabel> text = CurPlayer().carriedCountText;
+    const auto picture = [&](bool drawn) {
+        text->SetEnabled(drawn);
+        game.Step();
+        return Screen::Capture();
+    };
+    const Bitmap before = picture(false), drawn = picture(true), after = picture(false);
+    text->SetEnabled(true);
+    const auto differs = [](const Bitmap& a, const Bitmap& b, int x, int y) {
+        const Color32 p = a.At(x, y), q = b.At(x, y);
+        return std::abs(p.r - q.r) > TOLD_APART || std::abs(p.g - q.g) > TOLD_APART || std::abs(p.b - q.b) > TOLD_APART;
+    };
+    const Rect box = BoxOf({Ref<Graphic>(text)});
+    int seen = 0;
+    for (int y = std::max(FloorToInt(box.y), 0); y < std::min(CeilToInt(box.Max().y), drawn.Height()); ++y)
+        for (int x = std::max(FloorToInt(box.x), 0); x < std::min(CeilToInt(box.Max().x), drawn.Width()); ++x)
+            seen += !differs(before, after, x, y) && differs(drawn, before, x, y) && differs(drawn, after, x, y);
+    return seen;
 }
 
 class LabelsInPlay : public Play, public testing::WithParamInterface<Case> {};
@@ -130,7 +157,8 @@ TEST_P(LabelsInPlay, KeepOffThePricesAndEachOther) {
 
 // Wherever the chef stands below a machine's style arrow on the screen with his hands full, his count stays just over
 // his head and gives way where it meets the arrow or the words under it, and his "MAX" lies clear of them: his count
-// once read "Chang4style" there, and once lifted clear of it, it hung far over him, where it read as nobody's.
+// once read "Chang4style" there, and once lifted clear of it, it hung far over him, where it read as nobody's. Over the
+// words it is not seen at all: faded as far as they were over him, it still read "Chang2style".
 TEST_F(Play, TheChefsCountStaysOverHisHeadAndGivesWayToTheStyleArrow) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     game.RunFor(1);
@@ -154,6 +182,7 @@ TEST_F(Play, TheChefsCountStaysOverHisHeadAndGivesWayToTheStyleArrow) {
         if (Meet(count, drawn)) {
             ++met;
             EXPECT_FALSE(CountReads()) << "his count reads over the arrow, " << off << " m nearer the camera";
+            EXPECT_LT(CountSeen(game), 10) << "pixels of his count over the arrow, " << off << " m nearer the camera";
         }
         const Ref<GameObject>& max = Game().playerMaxObject;
         if (max->GetComponent<ClearOfThePlayer>()->Alpha() > 0.5f)

@@ -45,6 +45,7 @@ void AddCarriedCount(Player& player, const Ref<Transform>& hands) {
     const Ref<ClearOfThePlayer> clear = canvas->gameObject->AddComponent<ClearOfThePlayer>();
     clear->fadesOverThePlayer = false;
     clear->readsWithAPriceBeside = true;
+    clear->goesOutOverWords = true;
     clear->fadedAlpha = COUNT_FADED_ALPHA;
     player.carriedCountText = ui::Label(canvas, "0", ui::NUMBER.Sized(52)).At(0, 0);
     // The count climbs and falls through the same figures with every load that he picks up and hands over.

@@ -32,10 +32,11 @@ struct ChefOnScreen {
 void ClearOfThePlayer::LateUpdate() {
     if (!std::exchange(_found, true))
         _fade.Take(GetComponentsInChildren<Canvas>(true), GetComponentsInChildren<SpriteRenderer>(true));
-    bool isOverHim = false;
-    const float wanted = HidesWhatThePlayerNeeds(isOverHim) ? fadedAlpha : 1;
+    bool isOverHim = false, isOverWords = false;
+    const bool hides = HidesWhatThePlayerNeeds(isOverHim, isOverWords);
+    const float faded = goesOutOverWords && isOverWords ? 0 : fadedAlpha;
     if (!liesUnderHim) SetUnderHim(isOverHim);
-    _fade.Towards(wanted, fadedAlpha);
+    _fade.Towards(hides ? faded : 1, faded);
 }
 
 void ClearOfThePlayer::OnEnable() { _farOff.Forget(); }
@@ -53,7 +54,7 @@ Rect ClearOfThePlayer::OnScreen(const Camera& camera) const {
     return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
 }
 
-bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) {
+bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim, bool& isOverWords) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
     // Far off the screen, where it lay over nothing, it stays clear until it or the view comes nearer: what he needs
@@ -62,7 +63,7 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) {
     if (_farOff.StillFarOff(*camera, place)) return false;
     const Rect label = OnScreen(*camera);
     if (label.width <= 0) return false;
-    if (Hides(*camera, label, isOverHim)) {
+    if (Hides(*camera, label, isOverHim, isOverWords)) {
         _farOff.Forget();
         return true;
     }
@@ -70,7 +71,7 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) {
     return false;
 }
 
-bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOverHim) const {
+bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOverHim, bool& isOverWords) const {
     isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(camera));
     if (isOverHim || !fadesOverWhatHeReads || liesUnderHim) return isOverHim;
     // Over the chef's own head, another label that stands up beside it, as a full machine's "MAX" beside his, reads
@@ -87,8 +88,11 @@ bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOv
     // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX"; over them,
     // a guest's order or a worker's sleepy balloon cut them to "Chan".
     const Rect& near = fadesOverThePlayer ? label : beside;
-    if (std::ranges::any_of(ChangeTypeUI::AllOnScreen(camera), [&](const Rect& arrow) { return near.Overlaps(arrow); }))
+    const std::vector<Rect>& arrows = ChangeTypeUI::AllOnScreen(camera);
+    if (std::ranges::any_of(arrows, [&](const Rect& arrow) { return near.Overlaps(arrow); })) {
+        isOverWords = std::ranges::any_of(arrows, [&](const Rect& arrow) { return label.Overlaps(arrow); });
         return true;
+    }
     const Vec3 feet = CurPlayer().transform->Position();
 
     return std::ranges::any_of(MarkOnTheFloor::EachOnScreen(camera), [&](const MarkOnTheFloor::Seen& mark) {

@@ -35,6 +35,10 @@ public:
     // On for what lies flat on the floor and is drawn under him already, as a pile's worth or the lock on a pad that
     // is not for sale yet: it fades while it lies over him alone, for at his back, whole, it read as written on him.
     bool liesUnderHim = false;
+    // On for a figure that floats over him, as the count of what he carries: over the arrow that offers a facility
+    // another style, not only beside it, it goes out wholly, for faded as far as the arrow's words are over him, it
+    // still read as one more letter of them ("Chang2style").
+    bool goesOutOverWords = false;
     // How far it fades. The chef's own "MAX" says less than the price or the till that it lies over as he walks up to
     // them, and faded as far as an order it still read over them.
     float fadedAlpha = FADED_ALPHA;
@@ -54,9 +58,10 @@ public:
 
 private:
     // Whether it lies over the chef, over a mark within his reach, or over a pad's face; `isOverHim` says the first.
-    bool HidesWhatThePlayerNeeds(bool& isOverHim);
+    // `isOverWords` that it lies over the style arrow or its words.
+    bool HidesWhatThePlayerNeeds(bool& isOverHim, bool& isOverWords);
     // The same for the label at `label` on the screen.
-    bool Hides(const Camera& camera, const Rect& label, bool& isOverHim) const;
+    bool Hides(const Camera& camera, const Rect& label, bool& isOverHim, bool& isOverWords) const;
     // Draws it under the chef, or back in its place.
     void SetUnderHim(bool under);
 
