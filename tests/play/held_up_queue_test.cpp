@@ -131,9 +131,12 @@ TEST_F(HeldUpQueue, TheGuideLeadsToADirtyTableAndThenToTheBin) {
     EXPECT_LT(Distance(Guides().Arrow()->transform->Position() * Vec3(1, 0, 1), arrow * Vec3(1, 0, 1)), 0.01f)
         << "back over the table once the hands are empty";
 
-    bot.PlayUntil([] { return !IsWaitingForASeat() && !Guides().ShownGuide(); }, 2 * MINUTE);
+    // Short of every pad, only the till may still be led to, where a guest waits for the food on the counter.
+    const std::string sell = Statics::ExtensionMethod::Locale("Earn_Sell_Coffee");
+    const auto isLeftBe = [&] { return !Guides().ShownGuide() || Hint() == sell; };
+    bot.PlayUntil([&] { return !IsWaitingForASeat() && isLeftBe(); }, 2 * MINUTE);
     game.Step(2);
-    EXPECT_EQ(Hint(), "");
+    EXPECT_TRUE(isLeftBe()) << Hint();
     const auto asked = std::ranges::find(shown, clear);
     ASSERT_NE(asked, shown.end());
     EXPECT_NE(std::find(asked, shown.end(), throwAway), shown.end()) << testing::PrintToString(shown);
@@ -240,6 +243,46 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
     pile->SetMoneyCount(0);
     game.RunFor(1);
     EXPECT_EQ(Hint(), pickUp);
+}
+
+// Short of every pad on sale, with the food that the guest at the till wants on the counter and nobody selling there,
+// the guide leads to the till, and he sells there as it asks: on later stages a guest stood at the till with his food
+// on the counter while nothing was said. A pad that the wallet pays still comes first.
+TEST_F(HeldUpQueue, ShortOfEveryPadTheGuideLeadsToTheTillWhereAGuestWaitsForFoodOnTheCounter) {
+    game.Launch(saves::StepsDone(5).OnStage(6));
+    game.RunFor(3);
+    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    Game().Wallets().SetMoney(0);
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    game.RunUntil([&] { return counter->IsGuestReady(); }, 2 * MINUTE);
+    ASSERT_TRUE(counter->IsGuestReady());
+    ASSERT_FALSE(counter->IsSoldAtByAnother());
+    const Ref<Customer> guest = counter->customerList.front();
+    const ItemType food = Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType;
+    counter->SetItemCount(Helper::GetEFoodType(food), guest->GetFoodOrderCount(food));
+    ASSERT_TRUE(counter->CanServe());
+    EmptyHands();
+    game.RunFor(1.5f);
+    const Guide& till = Game().curStage->stageGuide->tillToEarn;
+    ASSERT_TRUE(till.transform);
+    EXPECT_EQ(Hint(), Statics::ExtensionMethod::Locale("Earn_Sell_Coffee"));
+    EXPECT_LT(Distance(Guides().Arrow()->transform->Position(), till.transform->Position()), 0.01f) << "over the till";
+
+    std::vector<Ref<PayArea>> onSale = FindObjectsOfType<PayArea>();
+    std::erase_if(onSale, [](const Ref<PayArea>& pad) { return !Bot::IsOnSale(*pad); });
+    ASSERT_FALSE(onSale.empty());
+    const int cheapest = std::ranges::min(onSale, {}, &PayArea::RemainingMoneyCost)->RemainingMoneyCost();
+    Game().Wallets().SetMoney(cheapest);
+    game.RunFor(1);
+    EXPECT_NE(Hint(), Statics::ExtensionMethod::Locale("Earn_Sell_Coffee")) << "with a pad that the wallet pays";
+    Game().Wallets().SetMoney(0);
+    game.RunFor(1);
+
+    game.WalkTo(till.transform->Position());
+    game.RunUntil([&] { return counter->customerList.empty() || counter->customerList.front() != guest; }, 20);
+    EXPECT_TRUE(counter->customerList.empty() || counter->customerList.front() != guest) << "no sale at the till";
 }
 
 // A pad comes ahead of food for a guest only for so long: once the counter has lacked what the front guest waits for

@@ -658,7 +658,16 @@ GuideManager::QueueHint GuideManager::NextPadHint() {
     // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
     // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
     if (NextMoneyHint() == QueueHint::Money) return QueueHint::Money;
-    return PlaceTheOffice() ? QueueHint::Office : NextFoodHint();
+    if (PlaceTheOffice()) return QueueHint::Office;
+    // Short of every pad on sale, with food on the counter for the guest at the till and nobody selling there, the
+    // till, unless he stands there already: on later stages a guest stood at the till, the food that he wanted on the
+    // counter, and nothing said where the chef sells.
+    const QueueHint food = NextFoodHint();
+    const Ref<Counter> counter = StandingFirstCounter();
+    if (food != QueueHint::None || !IsASaleWaitingAtTheTill() || counter->isPlayerSellWait ||
+        counter->isPlayerSellEnter)
+        return food;
+    return CheapestPadOnSale().second > Game().Wallets().SpendableMoney() ? QueueHint::EarnAtTill : food;
 }
 
 void GuideManager::NoticeThePadBought() {
