@@ -204,6 +204,41 @@ TEST_F(Ads, ARewardedAdTakesFifteenSecondsOnItsCountdown) {
     EXPECT_NEAR(game.RunUntil([&] { return !game.IsAdShowing(); }, 30), AdCard::INTERSTITIAL_SECONDS, 0.5f);
 }
 
+// The mediation may answer a while after the ad has left the screen. A key or drag begun in that while walks the chef
+// at once and on through the result, and the reward is still given once.
+class AWalkAsARewardedAdEnds : public Ads, public testing::WithParamInterface<bool> {};
+
+TEST_P(AWalkAsARewardedAdEnds, BeginsAtOnceAndGoesOnThroughTheResult) {
+    const bool byKey = GetParam();
+    StartGame({}, saves::OpenForBusiness().WithoutGuide());
+    AskForReward();
+    game.RunUntil([&] { return game.IsAdShowing(); });
+    game.RunUntil([&] { return !game.IsAdShowing(); }, 30);
+    ASSERT_TRUE(RewardedAd::IsRunning()) << "the result came with the card";
+
+    const Vec2 from = Screen::Size() / 2.f, to = from + Vec2(0, 80);
+    byKey ? InputFeed::KeyDown(Key::W) : game.FingerDown(from);
+    const auto frame = [&] { byKey ? game.Step() : game.FingerMove(to); };
+    const auto moved = [start = CurPlayer().transform->Position()] {
+        return Length(CurPlayer().transform->Position() - start);
+    };
+    int frames = 0;
+    for (; frames < 20 && moved() < 0.2f; ++frames) frame();
+    EXPECT_LE(frames, 4) << "walked " << moved() << " m";
+
+    for (int i = 0; i < 20 && RewardedAd::IsRunning(); ++i) frame();
+    EXPECT_FALSE(RewardedAd::IsRunning());
+    const float atTheResult = moved();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_GT(moved(), atTheResult + 0.2f) << "the walk stopped at the result";
+    byKey ? InputFeed::KeyUp(Key::W) : game.FingerUp();
+    game.RunFor(1);
+    EXPECT_EQ(grants, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, AWalkAsARewardedAdEnds, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Key" : "Drag"; });
+
 TEST_F(Ads, AResultMayBeginTheNextShow) {
     StartGame();
     const auto again = [this](Code) { AdManager::ShowRewardedVideo(Note(), "second", true, 5); };

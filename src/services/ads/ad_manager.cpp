@@ -62,6 +62,7 @@ struct State {
     Ref<Driver> singleton;
     bool enable = false, enablePauseAd = false, isVisibleBanner = false;
     RevenuePaidListener revenuePaidListener;
+    Event<> rewardedAdClosed;
 };
 
 State& Manager() { return PerRun<State>(); }
@@ -150,6 +151,7 @@ bool& Enable() { return Manager().enable; }
 bool& EnablePauseAd() { return Manager().enablePauseAd; }
 RevenuePaidListener& OnRevenuePaid() { return Manager().revenuePaidListener; }
 void InvokeRevenuePaid(const RevenuePaidInfo& info) { OnRevenuePaid().Raise(info); }
+Event<>& OnRewardedAdClosed() { return Manager().rewardedAdClosed; }
 
 std::string GetRemoteConfigValue(std::string_view key) {
     const std::optional<std::string> row = RemoteConfigExtension::GetRemoteConfigValue(key);

@@ -14,6 +14,8 @@ bool& Enable();
 bool& EnablePauseAd();
 RevenuePaidListener& OnRevenuePaid();
 void InvokeRevenuePaid(const RevenuePaidInfo& info);
+// Raised as a rewarded ad leaves the screen, which may be a while before its result comes.
+Event<>& OnRewardedAdClosed();
 // The table's row, else what was fetched, else empty.
 std::string GetRemoteConfigValue(std::string_view key);
 

@@ -2,6 +2,7 @@
 
 #include "app/user/user.h"
 #include "engine/core/format.h"
+#include "services/ads/ad_manager.h"
 #include "services/ads/ad_reports.h"
 #include "services/ads/ad_timers.h"
 #include "services/ads/interstitial_rules.h"
@@ -174,6 +175,7 @@ void MediationAdapter::OnHidden(MediationFormat format, const AdInfo& ad) {
         return _interstitial.Take()(true);
     }
     InterstitialRules::UpdateLastAdTimeAfterRewarded(_rvDisplayStartTime);
+    AdManager::OnRewardedAdClosed().Raise();
     if (_rewardGraceSeconds <= 0) return DispatchRewardedVideo();
     AdTimers::After(_rewardGraceSeconds, {this, &MediationAdapter::DispatchRewardedVideo});
 }
