@@ -1639,42 +1639,6 @@ TEST_F(Play, CopperKettlesDeckPadShowsOverTheGuestsInItsCountersLine) {
     }
 }
 
-// Back at work after an upgrade bought in Golden Crown's offices, a player heads for the food: no machine's upgrade pad
-// lies on his way in from there, where he stops short of the machine. The first machine's lay between its end and the
-// way in along the kitchen's back wall, and took the money of a chef on his way to the food; those of the offices'
-// machine and of the lane's lay on the way down from the offices too.
-TEST_F(WalkedWays, GoldenCrownsMachinesUpgradePadsLieOffTheWayInFromTheOffices) {
-    constexpr int GOLDEN_CROWN = 9;
-    LaunchAllBuiltOn(GOLDEN_CROWN);
-    // The offices of the great hall's zone, not those of the juice bar.
-    std::vector<Ref<Collider>> mats;
-    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    std::erase_if(
-        mats, [](const Ref<Collider>& mat) { return mat->gameObject->Path().find("Expand_") != std::string::npos; });
-    ASSERT_EQ(mats.size(), 2u);
-    int machines = 0;
-    for (const Ref<CoffeeMachine>& machine : Game().Objects().zoneCoffeeMachines[0]) {
-        const Ref<UpgradePad> pad = machine->transform->Parent()->GetComponentInChildren<UpgradePad>(true);
-        ASSERT_TRUE(pad && pad->createCollider) << machine->gameObject->Path();
-        ++machines;
-        for (const Ref<Collider>& mat : mats) {
-            const std::optional<std::vector<Vec3>> way = WayBetween(*mat, *machine->machineBoxCollider);
-            ASSERT_TRUE(way) << "no walk from " << mat->gameObject->Path() << " to " << machine->gameObject->Path();
-            for (size_t i = 1; i < way->size(); ++i) {
-                const Vec3 a = way->at(i - 1), b = way->at(i);
-                const Solid walked = Walk(a, b, 0);
-                EXPECT_FALSE(TakesHeading(*pad->createCollider, walked, b - a) ||
-                             TakesHeading(*pad->createCollider, walked, a - b))
-                    << "the upgrade pad at " << Text(pad->createCollider->WorldBounds().Center()) << " of "
-                    << machine->gameObject->Path() << " takes the chef on his way in from " << mat->gameObject->Path()
-                    << " between " << Text(a) << " and " << Text(b);
-            }
-        }
-    }
-    EXPECT_EQ(machines, 3);
-}
-
 TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesAndTheTill) {
     const int stageId = GetParam();
     LaunchAllBuiltOn(stageId);
@@ -1834,11 +1798,42 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
             << file.fileName << ": the pad " << pad->gameObject->Path() << " belongs to nothing";
         const Ref<NavMeshObstacle> blocker = place->gameObject->GetComponentInChildren<NavMeshObstacle>(true);
         ASSERT_TRUE(blocker) << file.fileName << ": " << place->Name() << " stands on no footprint";
-        expectOff(*pad->createCollider, UPGRADE_TILE, "the upgrade pad of " + place->Name(), padWays,
-                  OpenForItsUpgrade(file, place->Name()), plan, [&](Vec3 point, bool) {
-                      return FromFootprint(*blocker, point) <= BESIDE &&
-                             ReachedStraightFrom(blocker->transform->Position(), point);
-                  });
+        const auto beside = [&](Vec3 point, bool) {
+            return FromFootprint(*blocker, point) <= BESIDE &&
+                   ReachedStraightFrom(blocker->transform->Position(), point);
+        };
+        const std::string name = place->Name();
+        const Ref<CoffeeMachine> machine = place->gameObject->GetComponentInChildren<CoffeeMachine>(true);
+        if (!machine) {
+            expectOff(*pad->createCollider, UPGRADE_TILE, "the upgrade pad of " + name, padWays,
+                      OpenForItsUpgrade(file, name), plan, beside);
+            continue;
+        }
+        // A machine's own ways: from the bin, to the till, and in from the offices of its zone to it and to the till,
+        // where a player back at work after an upgrade heads for the food and stops short of the machine. Its upgrade
+        // pad lies off them wherever the floor beside it has room, though other walks may cross it there: Golden
+        // Crown's first machine's pad lay between its end and the way in along the kitchen's back wall, and took his
+        // money.
+        std::vector<Walked> own, all = padWays;
+        const Zone zone = file.FindFacility(name)->zone;
+        const auto isOffice = [&](const std::string& facility) {
+            const StageFile::Facility* office = file.FindFacility(facility);
+            return office && (office->kind == FacilityKind::HR || office->kind == FacilityKind::PlayerUpgrade) &&
+                   office->zone == zone;
+        };
+        std::ranges::copy_if(padWays, std::back_inserter(own), [&](const Walked& walk) {
+            return walk.from == name || walk.to == name || isOffice(walk.from);
+        });
+        for (const Ref<Collider>& mat : mats)
+            if (isOffice(nameOf(*mat))) {
+                const std::optional<std::vector<Vec3>> way = WayBetween(*mat, *machine->machineBoxCollider);
+                Add(own, nameOf(*mat), name, way);
+                Add(all, nameOf(*mat), name, way);
+            }
+        expectOff(*pad->createCollider, UPGRADE_TILE, "the upgrade pad of " + name, all, OpenForItsUpgrade(file, name),
+                  plan, beside);
+        expectOff(*pad->createCollider, UPGRADE_TILE, "the upgrade pad of " + name, own, OpenForItsUpgrade(file, name),
+                  plan, beside);
     }
 
     // A district's pad lies on open floor by the district, a few strides from where the stage puts it. It is on sale
