@@ -3,9 +3,11 @@
 // lies over a pad's price, nor over another of them, for longer than it takes to glide clear or fade.
 #include <map>
 
+#include "content/world/player.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -277,6 +279,63 @@ TEST_F(Play, ABalloonOverTheStyleArrowFades) {
         EXPECT_EQ(arrow->GetComponent<ClearOfThePlayer>()->Alpha(), 1) << "under " << what;
         balloon->SetActive(false);
     }
+}
+
+// A guest's order balloon beside the chef, as in the queue, gives way to the ring round his feet and to his arms as
+// well as to his body: whole at his side, it cut into the ring and into the hand that he held out. Clear of him, it
+// stays whole.
+TEST_F(Play, ABalloonTouchingTheChefsRingFades) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    game.RunFor(1);
+    CurPlayer().thisAgent->SetEnabled(false);
+    Singletons::followCamera()->SetEnabled(false);
+    const Camera& camera = *Camera::Main();
+    const Vec3 nearer = -glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 across = glm::normalize(WithY(camera.transform->Right(), 0));
+    const Vec3 guest = WithY(CurPlayer().transform->Position(), 0);
+    const int zone = ZONE_COUNT - 1;
+    const Ref<ClearOfThePlayer> balloon =
+        Balloons().zoneCustomerOrderBalloon.at(zone).orderTransform->GetComponent<ClearOfThePlayer>();
+    Balloons().ActiveOrderBalloon(guest, "<sprite=1> 3", 1, zone);
+    std::vector<Ref<MeshRenderer>> arms;
+    for (const Ref<MeshRenderer>& part : CurPlayer().GetComponentsInChildren<MeshRenderer>())
+        if (part->Name().starts_with("Arm")) arms.push_back(part);
+    ASSERT_EQ(arms.size(), 2);
+    // The ring round his feet and his arms on the screen, as they are drawn.
+    const auto reach = [&] {
+        const Vec3 feet = CurPlayer().transform->Position();
+        HudClearance::ScreenBox box;
+        for (const Vec3& edge : {across, -across, nearer, -nearer})
+            box.Add(camera.WorldToScreenPoint(feet + edge * FEET_RING_RADIUS));
+        for (const Ref<MeshRenderer>& arm : arms) {
+            const Bounds bounds = arm->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner)
+                box.Add(camera.WorldToScreenPoint({corner & 1 ? bounds.max.x : bounds.min.x,
+                                                   corner & 2 ? bounds.max.y : bounds.min.y,
+                                                   corner & 4 ? bounds.max.z : bounds.min.z}));
+        }
+        return box.ToRect();
+    };
+    int besideHim = 0, clear = 0;
+    for (float off = -4.f; off <= 2.f; off += 0.25f)
+        for (float side = -2.5f; side <= 2.5f; side += 0.1f) {
+            CurPlayer().transform->SetPosition(guest + nearer * off + across * side);
+            game.RunFor(0.3f);
+            const Rect box = balloon->OnScreen(camera), drawn = reach(),
+                       body = ClearOfThePlayer::PlayerOnScreen(camera);
+            ASSERT_GT(box.width, 0);
+            if (box.Overlaps(drawn)) {
+                besideHim += !box.Overlaps(body);
+                EXPECT_LT(balloon->Alpha(), 0.5f)
+                    << "whole over his ring or arm, " << off << " m nearer, " << side << " m across";
+            } else if (const Rect near = Rect::FromMinMax(box.Min() - Vec2(box.height), box.Max() + Vec2(box.height));
+                       !near.Overlaps(body) && !near.Overlaps(drawn)) {
+                ++clear;
+                EXPECT_EQ(balloon->Alpha(), 1) << "faded clear of him, " << off << " m nearer, " << side << " m across";
+            }
+        }
+    EXPECT_GT(besideHim, 0) << "the balloon never met his ring or arms beside his body";
+    EXPECT_GT(clear, 0) << "the balloon was never clear of him";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LabelsInPlay,

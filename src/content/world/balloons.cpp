@@ -38,7 +38,7 @@ Ref<Transform> HiddenBillboard(const Ref<Transform>& parent, std::string name) {
     const Ref<Transform> root = HiddenRoot(parent, std::move(name));
     root->gameObject->AddComponent<LookAtTheCamera>();
     root->gameObject->AddComponent<HiddenUnderTheHud>();
-    root->gameObject->AddComponent<ClearOfThePlayer>();
+    root->gameObject->AddComponent<ClearOfThePlayer>()->givesWayToHisReach = true;
     return root;
 }
 
@@ -59,7 +59,9 @@ void KeepWholeOnScreen(const Ref<FollowTarget>& follower) {
 // Drawn over everything, as the labels that stand up are, it gives way to the chef alone: it says what a pad or a
 // worker waits for, over them, and the chef who walks under it was lost.
 void GivesWayToTheChef(const Ref<GameObject>& root) {
-    root->AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
+    const Ref<ClearOfThePlayer> clear = root->AddComponent<ClearOfThePlayer>();
+    clear->fadesOverWhatHeReads = false;
+    clear->givesWayToHisReach = true;
 }
 
 template <class View>

@@ -41,7 +41,7 @@ Ref<GameObject> AddIconBubble(const Ref<Transform>& parent, std::string name, st
     bubble->gameObject->SetActive(false);
     bubble->gameObject->AddComponent<LookAtTheCamera>();
     bubble->gameObject->AddComponent<HiddenUnderTheHud>();
-    bubble->gameObject->AddComponent<ClearOfThePlayer>();
+    bubble->gameObject->AddComponent<ClearOfThePlayer>()->givesWayToHisReach = true;
     AddBubblePicture(bubble, "Balloon", Vec2(size), TAIL + size / 2);
     AddBubblePicture(bubble, "BalloonTail", {0.3f, 0.18f}, TAIL - 0.02f);
     AddBubblePicture(bubble, icon, Vec2(size * ICON_SHARE), TAIL + size / 2);

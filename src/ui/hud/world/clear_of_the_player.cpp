@@ -18,14 +18,39 @@ namespace {
 
 // In metres: how much of the chef, from his feet to the top of his hat and across his shoulders, must stay in sight.
 constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.45f;
+// In metres: how far beside his feet the ring round them and a hand that he holds out reach, across and towards the
+// camera.
+constexpr float REACH = 0.65f;
 
 // The chef on the screen as last worked out, and for which view of the camera and where he stood: every label that
 // stands over the world asks for him in each frame.
 struct ChefOnScreen {
     uint64_t view = 0;
     Vec3 feet{0};
-    Rect box;
+    Rect box, reach;
 };
+
+Rect BoxOnScreen(const Camera& camera, Vec3 feet, float halfWidth, float depth) {
+    const Vec3 across = camera.transform->Right() * halfWidth;
+    // Across the floor, away from the camera and towards it.
+    const Vec3 ahead = WithY(camera.transform->Forward(), 0);
+    const Vec3 towards = depth > 0 && glm::length(ahead) > 0 ? glm::normalize(ahead) * depth : Vec3(0);
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : {feet - across, feet + across, feet - towards, feet + towards,
+                               feet + Vec::UP * PLAYER_HEIGHT - across, feet + Vec::UP * PLAYER_HEIGHT + across})
+        box.Add(camera.WorldToScreenPoint(corner));
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+const ChefOnScreen& ChefSeen(const Camera& camera) {
+    const Vec3 feet = CurPlayer().transform->Position();
+    const uint64_t view = camera.View().Serial();
+    ChefOnScreen& chef = PerRun<ChefOnScreen>();
+    // Bit for bit, as a zero's sign may tip a rounding.
+    if (chef.view != view || std::memcmp(&chef.feet, &feet, sizeof feet) != 0)
+        chef = {view, feet, BoxOnScreen(camera, feet, PLAYER_HALF_WIDTH, 0), BoxOnScreen(camera, feet, REACH, REACH)};
+    return chef;
+}
 
 }  // namespace
 
@@ -72,7 +97,8 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim, bool& isOverWord
 }
 
 bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOverHim, bool& isOverWords) const {
-    isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(camera));
+    isOverHim =
+        fadesOverThePlayer && label.Overlaps(givesWayToHisReach ? ReachOnScreen(camera) : PlayerOnScreen(camera));
     if (isOverHim || !fadesOverWhatHeReads || liesUnderHim) return isOverHim;
     // Over the chef's own head, another label that stands up beside it, as a full machine's "MAX" beside his, reads
     // as one with it, touching or not: within its own height.
@@ -100,23 +126,12 @@ bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOv
     });
 }
 
-Rect ClearOfThePlayer::PlayerOnScreen(const Camera& camera) {
-    const Vec3 feet = CurPlayer().transform->Position();
-    const uint64_t view = camera.View().Serial();
-    ChefOnScreen& chef = PerRun<ChefOnScreen>();
-    // Bit for bit, as a zero's sign may tip a rounding.
-    if (chef.view != view || std::memcmp(&chef.feet, &feet, sizeof feet) != 0)
-        chef = {view, feet, FigureOnScreen(camera, feet)};
-    return chef.box;
-}
+Rect ClearOfThePlayer::PlayerOnScreen(const Camera& camera) { return ChefSeen(camera).box; }
+
+Rect ClearOfThePlayer::ReachOnScreen(const Camera& camera) { return ChefSeen(camera).reach; }
 
 Rect ClearOfThePlayer::FigureOnScreen(const Camera& camera, Vec3 feet) {
-    const Vec3 across = camera.transform->Right() * PLAYER_HALF_WIDTH;
-    HudClearance::ScreenBox player;
-    for (const Vec3& corner : {feet - across, feet + across, feet + Vec::UP * PLAYER_HEIGHT - across,
-                               feet + Vec::UP * PLAYER_HEIGHT + across})
-        player.Add(camera.WorldToScreenPoint(corner));
-    return Rect::FromMinMax(player.low, player.high);
+    return BoxOnScreen(camera, feet, PLAYER_HALF_WIDTH, 0);
 }
 
 void ClearOfThePlayer::SetUnderHim(bool under) {

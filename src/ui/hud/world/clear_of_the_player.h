@@ -39,6 +39,10 @@ public:
     // another style, not only beside it, it goes out wholly, for faded as far as the arrow's words are over him, it
     // still read as one more letter of them ("Chang2style").
     bool goesOutOverWords = false;
+    // On for a balloon over a guest or a worker beside him: it gives way to the ring round his feet and a hand that he
+    // holds out as well, not only to his body, for whole at his side it cut into them. Off for what is placed just by
+    // his body, as his count and his "MAX".
+    bool givesWayToHisReach = false;
     // How far it fades. The chef's own "MAX" says less than the price or the till that it lies over as he walks up to
     // them, and faded as far as an order it still read over them.
     float fadedAlpha = FADED_ALPHA;
@@ -53,7 +57,9 @@ public:
     // Where the chef stands up on the screen, from his feet to the top of his hat and across his shoulders, in pixels
     // from the bottom left.
     static Rect PlayerOnScreen(const Camera& camera);
-    // The same for a chef whose feet are at `feet`.
+    // The same, widened by the ring round his feet and a hand that he holds out.
+    static Rect ReachOnScreen(const Camera& camera);
+    // The same as `PlayerOnScreen` for a chef whose feet are at `feet`.
     static Rect FigureOnScreen(const Camera& camera, Vec3 feet);
 
 private:
