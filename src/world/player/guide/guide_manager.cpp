@@ -135,7 +135,7 @@ int FirstStepOf(GuideStep step) { return static_cast<int>(std::ranges::find(FIRS
 // How often the money hint looks again at the pads on sale and the piles.
 constexpr double MONEY_LOOK_SECONDS = 0.5;
 // How long a pile that he has just picked up, while the hint led to another since, is not led back to for having come
-// into sight again.
+// into sight again; counted from when he last stood within its reach.
 constexpr double EMPTIED_SECONDS = 5;
 // How long a pile that the hint has led away from for another, while it still lay, is not led back to for being in
 // sight.
@@ -794,6 +794,14 @@ GuideManager::QueueHint GuideManager::NextMoneyHint() {
     // once: waiting for the next look, the hint went for a few frames and came back, over and over.
     const bool isLedToGone = _pileToPickUp && !IsLying(_pileToPickUp);
     if (isLedToGone) _pileEmptied = _pileToPickUp, _pileEmptiedAt = Time::Now();
+    // A chef who stands by the pile that he emptied picks up what drops onto it without being led: while he stays,
+    // it is not led back to. Where the cashier refilled the till's pile at his feet, the arrow went to the richest
+    // pile out of sight, back to the one at his feet as the wait ran out, and out again as he picked it up.
+    if (_pileEmptied && Game().curPlayer) {
+        const Vec3 off = _pileEmptied->transform->Position() - CurPlayer().transform->Position();
+        if (std::max(std::abs(off.x), std::abs(off.z)) <= MoneyArea::PICKUP_MONEY_DISTANCE)
+            _pileEmptiedAt = Time::Now();
+    }
     if (_pileEmptied && Time::Now() - _pileEmptiedAt >= EMPTIED_SECONDS) _pileEmptied = {};
     if (_pileLeft && Time::Now() - _pileLeftAt >= LEFT_SECONDS) _pileLeft = {};
     if (isLedToGone || _pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
