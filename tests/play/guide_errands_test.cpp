@@ -7,11 +7,14 @@
 #include "support/bot/bot.h"
 #include "support/named_row.h"
 #include "support/play.h"
+#include "support/saves.h"
+#include "ui/panels/ability_upgrade.h"
 #include "world/customers/dining/table.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/service/counter.h"
 #include "world/zones/camera_side_reach.h"
 #include "world/zones/pay_area.h"
 
@@ -161,6 +164,48 @@ private:
     // How far the chef stood from what it leads to in the last frames.
     std::deque<float> _off;
 };
+
+// A player who walks towards the office and stops a few steps short to look round is still told to stand in it, though
+// a tip meanwhile makes the money lying about pay a pad: "Stand in the office" gave way to "Pick up the money" a
+// step from the office. Once he walks away from it, it may go.
+TEST_F(Play, TheGuideKeepsToTheOfficeThroughALookRoundShortOfIt) {
+    constexpr int CAFE_LAVANDE = 4, DRIVE_THROUGH_OPEN = 12;
+    constexpr float SHORT = 3, LOOK_SECONDS = 2;
+    game.Launch(saves::StepsDone(DRIVE_THROUGH_OPEN).OnStage(CAFE_LAVANDE));
+    AwaitCalm();
+    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    std::vector<Ref<PayArea>> onSale = FindObjectsOfType<PayArea>();
+    std::erase_if(onSale,
+                  [](const Ref<PayArea>& pad) { return !Bot::IsOnSale(*pad) || pad->RemainingMoneyCost() <= 0; });
+    ASSERT_FALSE(onSale.empty());
+    const int pad = std::ranges::min(onSale, {}, &PayArea::RemainingMoneyCost)->RemainingMoneyCost();
+    int level = pad;
+    for (const UpgradeKind kind :
+         {UpgradeKind::PlayerSpeedUpgrade, UpgradeKind::PlayerCapacityUpgrade, UpgradeKind::PlayerPriceUpUpgrade})
+        if (const int price = AbilityUpgrade(kind).NextMoneyPrice(); price > 0) level = std::min(level, price);
+    ASSERT_LT(level, pad) << "an office level that the wallet pays while it pays no pad";
+    Game().Wallets().SetMoney(level);
+    game.RunFor(1.5f);
+    const Guide& office = Game().curStage->stageGuide->officeToShop;
+    ASSERT_EQ(Errand::Shown().step, office.textID);
+    const Vec3 at = Errand::Shown().at;
+    ASSERT_GT(FromTheChef(at), SHORT + 2) << "a walk to the office";
+
+    std::vector<std::string> shown;
+    game.afterFrame = [&] {
+        if (const std::string step = Errand::Shown().step; shown.empty() || shown.back() != step) shown.push_back(step);
+    };
+    // Most of the way round what stands between, then straight at it.
+    game.WalkTo(at + Normalized(CurPlayer().transform->Position() * Vec3(1, 0, 1) - at) * (SHORT + 4));
+    game.SteerUntil(at, [&] { return FromTheChef(at) <= SHORT; });
+    // A tip drops onto the pile by the till while he looks round.
+    Game().Objects().zoneCounters[0].at(0)->moneyArea->SetMoneyCount(pad);
+    game.RunFor(LOOK_SECONDS);
+    game.SteerUntil(at, [&] { return FromTheChef(at) <= 1; });
+    game.afterFrame = {};
+    EXPECT_THAT(shown, testing::ElementsAre(office.textID));
+}
 
 struct Stretch : NamedRow<Stretch> {
     int stageId;

@@ -160,6 +160,10 @@ constexpr float AT_THE_ERRAND = 2.5f, SAME_ERRAND_PLACE = 0.5f;
 // looks at his walk: round a counter on his way, he is nearer again soon after.
 constexpr float NEARER = 0.2f;
 constexpr double WALK_LOOK_SECONDS = 0.5;
+// A purchase gives way to the money lying about only this long after his last step towards it, as long as he comes no
+// further off: stopped three metres short of the office to look round, players saw "Stand in the office" give way to
+// the money that a tip had made pay a pad. What he earns by gives way to a tip at once.
+constexpr double LOOK_ROUND_SECONDS = 3;
 
 // The pad on sale to the player that asks for the least money, and what it asks; none while nothing is on sale.
 bool IsOnSale(const PayArea& pad) {
@@ -887,16 +891,21 @@ void GuideManager::FollowTheWalk() {
         _errandPlace = _queueHintPlace;
         _offAWhileAgo = _offLately = off;
         _offLatelyAt = Time::Now();
+        _steppedNearerAt = -1;
     } else if (Time::Now() - _offLatelyAt >= WALK_LOOK_SECONDS) {
         _offAWhileAgo = std::exchange(_offLately, off);
         _offLatelyAt = Time::Now();
     }
+    if (_offAWhileAgo - off >= NEARER) _steppedNearerAt = Time::Now(), _offWhenSteppedNearer = off;
 }
 
-bool GuideManager::IsCarryingOut() const {
+bool GuideManager::IsCarryingOut(QueueHint instead) const {
     if (_queueHint == QueueHint::None || _offLatelyAt < 0 || !Game().curPlayer) return false;
     const float off = Distance(CurPlayer().transform->Position() * Vec3(1, 0, 1), _queueHintPlace * Vec3(1, 0, 1));
-    return off <= AT_THE_ERRAND || _offAWhileAgo - off >= NEARER;
+    if (off <= AT_THE_ERRAND || _offAWhileAgo - off >= NEARER) return true;
+    const bool isAPurchase = _queueHint == QueueHint::Office || _queueHint == QueueHint::Pad;
+    return isAPurchase && instead == QueueHint::Money && _steppedNearerAt >= 0 &&
+           Time::Now() - _steppedNearerAt <= LOOK_ROUND_SECONDS && off < _offWhenSteppedNearer + NEARER;
 }
 
 GuideManager::LedTo GuideManager::Led() const {
@@ -912,7 +921,7 @@ GuideManager::QueueHint GuideManager::KeepToTheErrand(const Next& next) {
     const bool isTheSame =
         chosen == _queueHint && step && step->transform &&
         Distance(step->transform->Position() * Vec3(1, 0, 1), _queueHintPlace * Vec3(1, 0, 1)) < SAME_ERRAND_PLACE;
-    if (isTheSame || !IsCarryingOut() || !CanStillBeDone(_queueHint, led)) return chosen;
+    if (isTheSame || !IsCarryingOut(chosen) || !CanStillBeDone(_queueHint, led)) return chosen;
     _padToBuy = led.pad;
     _pileToPickUp = led.pile;
     _tableLedTo = led.table;

@@ -201,8 +201,9 @@ private:
     bool CanStillBeDone(QueueHint hint, const LedTo& led) const;
     // Follows, frame by frame, how near the player has come to where the errand that shows leads.
     void FollowTheWalk();
-    // He walks towards it, or stands at it.
-    bool IsCarryingOut() const;
+    // He walks towards it, or stands at it; or, where a purchase would give way to the money lying about (`instead`),
+    // he looks round a moment short of it.
+    bool IsCarryingOut(QueueHint instead = QueueHint::None) const;
 
     Ref<GuideArrow> _guideArrow;
     // The current step was asked to show while its pad was off the floor, or while a lead-in showed in its place.
@@ -233,6 +234,9 @@ private:
     Vec3 _errandPlace{0};
     float _offAWhileAgo = 0, _offLately = 0;
     double _offLatelyAt = -1;
+    // When he last stepped towards it, and how far from it he stood then; never, on this errand, while negative.
+    double _steppedNearerAt = -1;
+    float _offWhenSteppedNearer = 0;
     // The table that the hint last led to for the queue.
     Ref<Table> _tableLedTo;
     // When he was last led to a table for the queue, while he has not yet thrown its trash away; and its zone.
